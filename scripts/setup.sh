@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian packages the project needs, only when some are missing.
+set -eu
+PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+  qt6-qpa-plugins libgtest-dev libgmock-dev googletest libbenchmark-dev \
+  xvfb xauth x11-utils xdotool openbox wmctrl imagemagick fonts-dejavu-core \
+  binutils-mingw-w64-x86-64 clang libclang-rt-14-dev valgrind"
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
