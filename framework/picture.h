@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/class_table.h"
+
+namespace framework {
+
+class Graphics;
+class FolderItem;
+
+// An off-screen bitmap with per-pixel transparency, 1 to 32767 pixels per side.
+class Picture : public Object {
+ public:
+  // A new, fully transparent picture; other sizes raise OutOfBoundsException.
+  Picture(std::int64_t width, std::int64_t height);
+  ~Picture() override;
+  static const ClassTable& Lookup();
+  const ClassTable& ClassInfo() const override { return Lookup(); }
+
+  static constexpr std::int64_t kMaximumSide = 32767;
+
+  std::int64_t Width() const;
+  std::int64_t Height() const;
+  // The picture's drawing context; the same one on every call.
+  Ref<framework::Graphics> Graphics();
+
+  struct Impl;
+  Impl& Internals() const { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace framework

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace framework::qt {
+
+// The application icon, read from the .ico file that lies next to the running executable
+// and carries its base name ("Tessaly Prismelle.exe" -> "Tessaly Prismelle.ico").
+// Returns an empty icon when the file is missing or unreadable.
+QIcon LoadApplicationIcon();
+
+}  // namespace framework::qt

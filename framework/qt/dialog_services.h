@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace framework {
+
+// The framework's modal conversations with the user. The shipped program
+// always uses the real ones; tests replace them through framework/testing.h.
+struct DialogServices {
+  std::function<void(const std::string& text)> showMessage;
+};
+
+DialogServices& Services();
+
+}  // namespace framework

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/class_table.h"
+#include "framework/desktop_window.h"
+
+class winAbout : public framework::DesktopWindow {
+ public:
+  static void ctblinit();
+  static const framework::ClassTable& Lookup();
+  const framework::ClassTable& ClassInfo() const override { return Lookup(); }
+  static framework::Ref<winAbout> ImplicitInstance();
+};
