@@ -12,9 +12,11 @@ struct Registry {
   std::map<std::string, int> registrations;
 };
 
+// Lives to the very end of the process: file types held in the program's
+// globals withdraw themselves while static objects are being destroyed.
 Registry& FileTypes() {
-  static Registry registry;
-  return registry;
+  static Registry* registry = new Registry;
+  return *registry;
 }
 
 // ".png;.apng" -> "*.png *.apng"

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "framework/cast.h"
@@ -165,8 +166,10 @@ void DesktopWindow::RaiseClosing() {
   closed_ = true;
   auto self = std::static_pointer_cast<DesktopWindow>(shared_from_this());
   std::erase(Runtime().windows, self);
-  // The window outlives the toolkit event that closed it.
-  QMetaObject::invokeMethod(qApp, [self] {}, Qt::QueuedConnection);
+  // The window outlives the toolkit event that closed it; the framework lets
+  // go of it once control is back in the event loop.
+  Runtime().closedWindows.push_back(self);
+  QTimer::singleShot(0, qApp, [] { ReleaseClosedWindows(); });
   Dispatch([&] { RaiseEvent(*this, "Closing"); });
 }
 

@@ -81,10 +81,16 @@ void RuntimePerformInitializers() {
 
 std::exception_ptr RuntimeTakePendingException() { return std::exchange(Runtime().pending, nullptr); }
 
+void ReleaseClosedWindows() {
+  auto released = std::move(Runtime().closedWindows);
+  Runtime().closedWindows.clear();
+}
+
 void RuntimePerformFinalizers() {
   RuntimeState& state = Runtime();
   for (const auto& window : OpenWindows()) window->Close();
   state.windows.clear();
+  ReleaseClosedWindows();
   state.applicationObject.reset();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -32,8 +32,10 @@ struct RuntimeState {
   std::int32_t exitCode = 0;
   Ref<DesktopApplication> applicationObject;
   std::vector<Ref<DesktopWindow>> windows;  // the open windows the framework holds
+  std::vector<Ref<DesktopWindow>> closedWindows;  // closed, released when the loop next runs
 };
 
 RuntimeState& Runtime();
+void ReleaseClosedWindows();
 
 }  // namespace framework

@@ -1,0 +1,110 @@
+# Shared steps of the end-to-end scenarios: a private X server with a window
+# manager, the real program, the real pointer and keyboard, screenshots.
+# Every wait has a time limit; a scenario fails with a message on the first
+# step that does not come true.
+
+set -eu
+
+E2E_PROGRAM="$1"
+E2E_PROBE="$2"
+E2E_TMP="$(mktemp -d)"
+E2E_PIDS=""
+E2E_PROGRAM_PID=""
+
+e2e_cleanup() {
+  for pid in $E2E_PIDS; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$E2E_TMP/failure.png" 2>/dev/null && \
+    cp "$E2E_TMP/failure.png" "${E2E_ARTIFACTS:-/tmp}/e2e-failure-$$.png" 2>/dev/null || true; fi
+  exit 1
+}
+
+# Polls a command until it succeeds, for at most $1 seconds.
+e2e_wait_for() {
+  limit="$1"; shift
+  end=$(( $(date +%s) + limit ))
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+e2e_start_display() {
+  exec 3>"$E2E_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS="$E2E_PIDS $!"
+  e2e_wait_for 20 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  export XDG_RUNTIME_DIR="$E2E_TMP"
+  unset QT_QPA_PLATFORM
+  openbox >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS="$E2E_PIDS $!"
+  e2e_wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || e2e_fail "openbox did not start"
+}
+
+# Starts the program (extra arguments are passed on) and waits for its
+# main window; sets WID.
+e2e_start_program() {
+  "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
+  E2E_PROGRAM_PID=$!
+  E2E_PIDS="$E2E_PIDS $E2E_PROGRAM_PID"
+  WID=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tessaly Prismelle \(Symmetry" | head -n1) || true
+  [ -n "$WID" ] || e2e_fail "the main window did not appear"
+  e2e_wait_for 10 sh -c "xdotool getactivewindow | grep -qx $WID" || xdotool windowactivate --sync "$WID"
+  e2e_geometry
+  CANVAS_W=600; CANVAS_H=600
+  MENU_H=$(( WIN_H - CANVAS_H ))
+}
+
+# The main window's client area on screen: WIN_X WIN_Y WIN_W WIN_H.
+e2e_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  WIN_X=$X; WIN_Y=$Y; WIN_W=$WIDTH; WIN_H=$HEIGHT
+}
+
+e2e_title() { xdotool getwindowname "$WID"; }
+
+e2e_expect_title() {
+  e2e_wait_for 10 sh -c "xdotool getwindowname $WID | grep -qxF '$1'" ||
+    e2e_fail "title is '$(e2e_title)', expected '$1'"
+}
+
+# A screenshot of the main window's client area.
+e2e_shot() { import -window "$WID" "$E2E_TMP/$1.png" && echo "$E2E_TMP/$1.png"; }
+
+# Runs the probe on the canvas part of a fresh screenshot; a symmetry check
+# leaves out the instructions in the canvas's upper left corner.
+e2e_canvas_probe() {
+  check="$1"; shift
+  shot=$(e2e_shot canvas)
+  if [ "$check" = symmetric ]; then set -- "$@" 130 90; fi
+  "$E2E_PROBE" "$check" "$shot" 0 "$MENU_H" "$CANVAS_W" "$CANVAS_H" "$@"
+}
+
+e2e_expect_canvas() {
+  e2e_wait_for 10 e2e_canvas_probe "$@" || { e2e_canvas_probe "$@" || true; e2e_fail "canvas check '$*' failed"; }
+}
+
+# Moves the real pointer over the canvas along canvas coordinates "x,y x,y ...".
+e2e_move_along() {
+  for point in "$@"; do
+    xdotool mousemove "$(( WIN_X + ${point%,*} ))" "$(( WIN_Y + MENU_H + ${point#*,} ))"
+    sleep 0.02
+  done
+}
+
+e2e_click_canvas() {
+  xdotool mousemove "$(( WIN_X + $1 ))" "$(( WIN_Y + MENU_H + $2 ))" click 1
+}
+
+# Waits for the program to end; fails unless its status is $1.
+e2e_expect_exit() {
+  e2e_wait_for 20 sh -c "! kill -0 $E2E_PROGRAM_PID" || e2e_fail "the program did not end"
+  status=0; wait "$E2E_PROGRAM_PID" || status=$?
+  [ "$status" -eq "$1" ] || e2e_fail "exit status $status, expected $1"
+}
