@@ -184,8 +184,10 @@ void DesktopWindow::RaiseResizedIfChanged() {
   if (!impl_->everShown || (dw == 0 && dh == 0)) return;
   impl_->contentWidth = size.width();
   impl_->contentHeight = size.height();
-  for (const auto& control : controls_) control->FollowContentResize(dw, dh);
-  if (constructed_ && !closed_) Dispatch([&] { RaiseEvent(*this, "Resized"); });
+  Dispatch([&] {
+    for (const auto& control : controls_) control->FollowContentResize(dw, dh);
+    if (constructed_ && !closed_) RaiseEvent(*this, "Resized");
+  });
 }
 
 std::int64_t DesktopWindow::Width() const { return impl_->contentWidth; }
