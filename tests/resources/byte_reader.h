@@ -17,6 +17,8 @@ class ByteReader {
     if (end > bytes.size() || offset > end) throw std::runtime_error("span outside the data");
   }
   explicit ByteReader(const Bytes& bytes) : ByteReader(bytes, 0, bytes.size()) {}
+  // The reader keeps a reference to the bytes, so it must not read a temporary.
+  ByteReader(Bytes&&, std::size_t = 0, std::size_t = 0) = delete;
 
   std::uint8_t U8() {
     Need(1);

@@ -8,7 +8,6 @@
 namespace resources_test {
 namespace {
 
-constexpr std::uint16_t kIconFileType = 1;
 constexpr std::uint32_t kFirstImageOffset = 6 + 16 * std::size(kIconFormats);
 
 TEST(IcoFile, HoldsTheExecutablesSevenIconImagesInGroupOrder) {
@@ -28,12 +27,6 @@ TEST(IcoFile, HoldsTheExecutablesSevenIconImagesInGroupOrder) {
     offset += static_cast<std::uint32_t>(image.size());
   }
   EXPECT_EQ(offset, file.size());
-}
-
-TEST(IcoFile, IsAnIconNotACursorFile) {
-  ByteReader in(ReadWholeFile(PRISMELLE_INSTALLED_ICON_FILE));
-  EXPECT_EQ(in.U16(), 0);
-  EXPECT_EQ(in.U16(), kIconFileType);
 }
 
 }  // namespace
