@@ -1,6 +1,8 @@
 // The application manifest: its exact bytes and what an XML reader makes of them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QXmlStreamReader>
 
 #include "res_reader.h"
@@ -109,24 +111,26 @@ const Element kElements[] = {
     {4, kSettings2016, "ws2:longPathAware", "", "", "true", ""},
 };
 
-std::string Attributes(const QXmlStreamReader& reader) {
+// "name=value" for each item, separated by spaces.
+template <typename Items, typename Name, typename Value>
+std::string JoinPairs(const Items& items, Name name, Value value) {
   std::string joined;
-  for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+  for (const auto& item : items) {
     if (!joined.empty()) joined += ' ';
-    joined += attribute.qualifiedName().toString().toStdString() + '=' +
-              attribute.value().toString().toStdString();
+    joined += name(item).toString().toStdString() + '=' + value(item).toString().toStdString();
   }
   return joined;
 }
 
+std::string Attributes(const QXmlStreamReader& reader) {
+  return JoinPairs(reader.attributes(), std::mem_fn(&QXmlStreamAttribute::qualifiedName),
+                   std::mem_fn(&QXmlStreamAttribute::value));
+}
+
 std::string Declarations(const QXmlStreamReader& reader) {
-  std::string joined;
-  for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
-    if (!joined.empty()) joined += ' ';
-    joined += declaration.prefix().toString().toStdString() + '=' +
-              declaration.namespaceUri().toString().toStdString();
-  }
-  return joined;
+  return JoinPairs(reader.namespaceDeclarations(),
+                   std::mem_fn(&QXmlStreamNamespaceDeclaration::prefix),
+                   std::mem_fn(&QXmlStreamNamespaceDeclaration::namespaceUri));
 }
 
 // Reads the manifest into element records; text and comments go to the element read last.
