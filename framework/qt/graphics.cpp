@@ -24,7 +24,7 @@ Graphics::Impl::Impl(QPainter* borrowed, double w, double h) : width(w), height(
 }
 
 QPainter& Graphics::Impl::Painter() {
-  if (!painter_) throw UnsupportedOperationException("Drawing context used after its paint event ended");
+  if (!painter_) throw UnsupportedOperationException("Drawing context used after its picture or paint event ended");
   return *painter_;
 }
 

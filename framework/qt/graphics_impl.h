@@ -17,6 +17,11 @@ struct Graphics::Impl {
 
   QPainter& Painter();
   void Detach() { painter_ = nullptr; }
+  // Ends drawing for good: the picture the context draws into is going away.
+  void EndDrawing() {
+    painter_ = nullptr;
+    owned_.reset();
+  }
 
   struct State {
     QTransform transform;

@@ -26,7 +26,8 @@ Picture::Picture(std::int64_t width, std::int64_t height) : impl_(std::make_uniq
 }
 
 Picture::~Picture() {
-  impl_->graphics.reset();  // ends the painter before the image goes
+  // A context the program still holds must not draw into freed pixels.
+  if (impl_->graphics) impl_->graphics->Internals().EndDrawing();
 }
 
 std::int64_t Picture::Width() const { return impl_->image.width(); }
