@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/desktop_ui_control.h"
@@ -32,7 +34,18 @@ class DesktopLabel : public DesktopUIControl {
   void SetFontSize(float size);
   void SetFontUnit(std::uint8_t unit) { fontUnit_ = unit; }
 
+  // With a MouseDown handler attached the label takes presses on itself
+  // instead of passing them through; the handler answers whether it
+  // consumed the press.
+  using MouseHandler = std::function<bool(DesktopLabel&, std::int64_t x, std::int64_t y)>;
+  void AddMouseDownHandler(MouseHandler handler);
+  bool HandlesMouseDown() const { return static_cast<bool>(mouseDown_); }
+
+  // Called by the toolkit side; runs the program's handler, if any.
+  bool RaiseMouseDown(std::int64_t x, std::int64_t y);
+
  private:
+  MouseHandler mouseDown_;
   Ref<ColorGroup> textColor_;
   std::uint8_t fontUnit_ = 0;
 };

@@ -40,6 +40,10 @@ class Graphics : public Object {
   void FillRectangle(double x, double y, double width, double height);
   // The whole picture at its own size, its top-left corner at (x, y).
   void DrawPicture(const Ref<Picture>& picture, double x, double y);
+  // The source rectangle of the picture stretched onto the destination
+  // rectangle, each direction scaled on its own.
+  void DrawPicture(const Ref<Picture>& picture, double x, double y, double width, double height, double sourceX,
+                   double sourceY, double sourceWidth, double sourceHeight);
 
   Impl& Internals() { return *impl_; }
 

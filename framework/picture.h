@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/class_table.h"
 
@@ -20,6 +22,15 @@ class Picture : public Object {
   const ClassTable& ClassInfo() const override { return Lookup(); }
 
   static constexpr std::int64_t kMaximumSide = 32767;
+
+  // Loads a picture file that ships with the application, found by its name
+  // in the folder of the executable; the first of the names that loads wins.
+  // A missing, unreadable, corrupt or oversized file gives nil: the file's
+  // header is checked before anything is decoded, so a huge picture cannot
+  // exhaust memory.
+  static Ref<Picture> OpenFilesFromApp(const std::vector<std::string>& fileNames);
+  // The most pixels a loaded file may have (16 megapixels, 64 MiB decoded).
+  static constexpr std::int64_t kMaximumLoadedPixels = 4096LL * 4096;
 
   std::int64_t Width() const;
   std::int64_t Height() const;

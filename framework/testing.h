@@ -22,6 +22,10 @@ QAction* MenuActionOf(const DesktopWindow& window, std::string_view itemName);
 
 // Every message box the framework would show goes to the recorder instead.
 void RecordMessageBoxes(std::function<void(const std::string&)> recorder);
+// Every address System.GotoURL would open goes to the recorder instead.
+void RecordOpenedURLs(std::function<void(const std::string&)> recorder);
+// Picture.OpenFilesFromApp looks in this folder instead of the executable's.
+void UseApplicationResourceFolder(const std::string& folder);
 
 // How many exceptions reached the unhandled-exception handling so far; the
 // handling's quit is forgotten so that tests go on.

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "framework/color.h"
 #include "framework/qt/control_impl.h"
+#include "framework/qt/font_settings.h"
 #include "framework/qt/graphics_impl.h"
+#include "framework/qt/text_lines.h"
+#include "framework/runtime.h"
 
 namespace framework {
 namespace {
@@ -20,17 +24,16 @@ class LabelWidget : public ForwardingWidget<DesktopLabel, QLabel> {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   std::string text;  // as the program set it, line ends included
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!owner_ || !owner_->HandlesMouseDown()) return QLabel::mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    owner_->RaiseMouseDown(p.x(), p.y());
+  }
 };
 
 LabelWidget& WidgetOf(const DesktopLabel& label) { return static_cast<LabelWidget&>(*label.Internals().widget); }
-
-// The toolkit breaks lines at "\n"; CR LF and lone CR are line ends too.
-QString ForDisplay(const std::string& text) {
-  QString shown = QString::fromStdString(text);
-  shown.replace("\r\n", "\n");
-  shown.replace('\r', '\n');
-  return shown;
-}
 
 }  // namespace
 
@@ -40,7 +43,7 @@ std::string DesktopLabel::Text() const { return WidgetOf(*this).text; }
 
 void DesktopLabel::SetText(const std::string& text) {
   WidgetOf(*this).text = text;
-  WidgetOf(*this).setText(ForDisplay(text));
+  WidgetOf(*this).setText(qt::WithToolkitLineEnds(text));
 }
 
 void DesktopLabel::SetTextColor(const Ref<ColorGroup>& color) {
@@ -62,31 +65,19 @@ void DesktopLabel::SetTextAlignment(std::int64_t alignment) {
   WidgetOf(*this).setAlignment(horizontal | Qt::AlignTop);
 }
 
-namespace {
-template <class Change>
-void ChangeFont(QLabel& label, Change change) {
-  QFont font = label.font();
-  change(font);
-  label.setFont(font);
-}
-}  // namespace
+void DesktopLabel::SetBold(bool bold) { qt::SetBold(WidgetOf(*this), bold); }
+void DesktopLabel::SetItalic(bool italic) { qt::SetItalic(WidgetOf(*this), italic); }
+void DesktopLabel::SetUnderline(bool underline) { qt::SetUnderline(WidgetOf(*this), underline); }
+void DesktopLabel::SetFontName(const std::string& name) { qt::SetFontName(WidgetOf(*this), name); }
+void DesktopLabel::SetFontSize(float size) { qt::SetFontSize(WidgetOf(*this), size); }
 
-void DesktopLabel::SetBold(bool bold) { ChangeFont(WidgetOf(*this), [&](QFont& f) { f.setBold(bold); }); }
-void DesktopLabel::SetItalic(bool italic) { ChangeFont(WidgetOf(*this), [&](QFont& f) { f.setItalic(italic); }); }
-void DesktopLabel::SetUnderline(bool underline) {
-  ChangeFont(WidgetOf(*this), [&](QFont& f) { f.setUnderline(underline); });
+void DesktopLabel::AddMouseDownHandler(MouseHandler handler) {
+  mouseDown_ = std::move(handler);
+  WidgetOf(*this).setAttribute(Qt::WA_TransparentForMouseEvents, !mouseDown_);
 }
 
-void DesktopLabel::SetFontName(const std::string& name) {
-  ChangeFont(WidgetOf(*this), [&](QFont& f) {
-    f.setFamily(name == "System" || name.empty() ? QApplication::font().family() : QString::fromStdString(name));
-  });
-}
-
-void DesktopLabel::SetFontSize(float size) {
-  ChangeFont(WidgetOf(*this), [&](QFont& f) {
-    f.setPointSizeF(size > 0 ? size : QApplication::font().pointSizeF());
-  });
+bool DesktopLabel::RaiseMouseDown(std::int64_t x, std::int64_t y) {
+  return mouseDown_ && DispatchReturning([&] { return mouseDown_(*this, x, y); });
 }
 
 namespace {

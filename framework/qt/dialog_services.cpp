@@ -1,7 +1,9 @@
 #include "framework/qt/dialog_services.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace framework {
 namespace {
@@ -12,10 +14,15 @@ void ShowMessageBox(const std::string& text) {
   box.exec();
 }
 
+void OpenInBrowser(const std::string& url) {
+  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  if (address.isValid() && !address.isRelative()) QDesktopServices::openUrl(address);
+}
+
 }  // namespace
 
 DialogServices& Services() {
-  static DialogServices services{ShowMessageBox};
+  static DialogServices services{ShowMessageBox, OpenInBrowser};
   return services;
 }
 

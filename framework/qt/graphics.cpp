@@ -103,6 +103,18 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y) {
   impl_->Painter().drawImage(QPointF(x, y), picture->Internals().image);
 }
 
+void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y, double width, double height,
+                           double sourceX, double sourceY, double sourceWidth, double sourceHeight) {
+  if (!picture) throw NilObjectException("DrawPicture with a nil picture");
+  impl_->UseTransform(impl_->current.transform);
+  QPainter& painter = impl_->Painter();
+  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(QRectF(x, y, width, height), picture->Internals().image,
+                    QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 namespace {
 ClassTableSlot graphicsClass([] { return ClassTableBuilder("Graphics", nullptr).Build(); });
 }  // namespace

@@ -7,8 +7,12 @@
 
 #include "framework/color.h"
 #include "framework/desktop_application.h"
+#include "framework/desktop_bevel_button.h"
+#include "framework/desktop_button.h"
 #include "framework/desktop_canvas.h"
+#include "framework/desktop_image_viewer.h"
 #include "framework/desktop_label.h"
+#include "framework/desktop_text_area.h"
 #include "framework/desktop_window.h"
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
@@ -37,7 +41,9 @@ const Initializer kFrameworkInitializers[] = {
     {"Application class", [] { DesktopApplication::Lookup(); }},
     {"Menu classes", [] { DesktopMenuItem::Lookup(), DesktopMenuBar::Lookup(), DesktopQuitMenuItem::Lookup(); }},
     {"Window classes", [] { DesktopWindow::Lookup(), DesktopUIControl::Lookup(); }},
-    {"Control classes", [] { DesktopCanvas::Lookup(), DesktopLabel::Lookup(); }},
+    {"Control classes",
+     [] { DesktopCanvas::Lookup(), DesktopLabel::Lookup(), DesktopTextArea::Lookup(), DesktopButton::Lookup(); }},
+    {"Plug-in controls", [] { PluginControl::Lookup(), DesktopBevelButton::Lookup(), DesktopImageViewer::Lookup(); }},
 };
 
 void RunInitializers(std::span<const Initializer> table) {

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "framework/menu_item.h"
+#include "framework/qt/app_resources.h"
 #include "framework/qt/control_impl.h"
 #include "framework/qt/runtime_state.h"
 #include "framework/qt/dialog_services.h"
@@ -25,6 +26,12 @@ QAction* MenuActionOf(const DesktopWindow& window, std::string_view itemName) {
 
 void RecordMessageBoxes(std::function<void(const std::string&)> recorder) {
   Services().showMessage = std::move(recorder);
+}
+
+void RecordOpenedURLs(std::function<void(const std::string&)> recorder) { Services().openUrl = std::move(recorder); }
+
+void UseApplicationResourceFolder(const std::string& folder) {
+  qt::SetApplicationResourceFolder(QString::fromStdString(folder));
 }
 
 int UnhandledExceptionCount() { return Runtime().unhandledExceptions; }

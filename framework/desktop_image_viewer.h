@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/plugin_control.h"
+
+namespace framework {
+
+class Picture;
+
+// Shows a picture at its own size, centred; parts beyond the viewer's edges
+// are cut off. Without a picture it shows nothing.
+class DesktopImageViewer : public PluginControl {
+ public:
+  static const ClassTable& Lookup();
+  const ClassTable& ClassInfo() const override { return Lookup(); }
+  void Constructor() override;
+
+  Ref<Picture> Image() const { return image_; }
+  void SetImage(const Ref<Picture>& image);
+
+  // The handler answers whether it consumed the press.
+  using MouseHandler = std::function<bool(DesktopImageViewer&, std::int64_t x, std::int64_t y)>;
+  void AddMouseDownHandler(MouseHandler handler) { mouseDown_ = std::move(handler); }
+
+  // Called by the toolkit side; runs the program's handler, if any.
+  bool RaiseMouseDown(std::int64_t x, std::int64_t y);
+
+ private:
+  Ref<Picture> image_;
+  MouseHandler mouseDown_;
+};
+
+}  // namespace framework

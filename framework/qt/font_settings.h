@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
+#include <string>
+
+namespace framework::qt {
+
+// Changes the widget's font through the given change.
+template <class Change>
+void ChangeFont(QWidget& widget, Change change) {
+  QFont font = widget.font();
+  change(font);
+  widget.setFont(font);
+}
+
+// "System" (or no name) is the platform's user-interface font. A named font
+// the machine lacks falls back to one of the same kind.
+inline void SetFontName(QWidget& widget, const std::string& name) {
+  ChangeFont(widget, [&](QFont& f) {
+    if (name == "System" || name.empty()) {
+      f.setFamilies({QApplication::font().family()});
+      return;
+    }
+    QStringList families{QString::fromStdString(name)};
+    if (name == "Consolas" || name == "Courier New") families << QStringLiteral("monospace");
+    f.setFamilies(families);
+  });
+}
+
+// A size of 0 or less is the platform's default size.
+inline void SetFontSize(QWidget& widget, float size) {
+  ChangeFont(widget, [&](QFont& f) { f.setPointSizeF(size > 0 ? size : QApplication::font().pointSizeF()); });
+}
+
+inline void SetBold(QWidget& widget, bool bold) {
+  ChangeFont(widget, [&](QFont& f) { f.setBold(bold); });
+}
+inline void SetItalic(QWidget& widget, bool italic) {
+  ChangeFont(widget, [&](QFont& f) { f.setItalic(italic); });
+}
+inline void SetUnderline(QWidget& widget, bool underline) {
+  ChangeFont(widget, [&](QFont& f) { f.setUnderline(underline); });
+}
+
+}  // namespace framework::qt
