@@ -9,8 +9,7 @@ std::unique_ptr<framework::ClassTable> BuildAppClass() {
   return framework::ClassTableBuilder("App", &framework::DesktopApplication::Lookup())
       .Members({
           {"App.IsEventImplemented", "(String) As Boolean", Visibility::Private},
-          // Not a replacement: it follows the base's operations.
-          {"App.Constructor", "()"},
+          {"App.Constructor", "()", Visibility::Public, {}, true},
       })
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<framework::Object>(std::make_shared<App>()); })
