@@ -9,7 +9,8 @@ std::unique_ptr<framework::ClassTable> BuildAppClass() {
   return framework::ClassTableBuilder("App", &framework::DesktopApplication::Lookup())
       .Members({
           {"App.IsEventImplemented", "(String) As Boolean", Visibility::Private},
-          {"App.Constructor", "()", Visibility::Public, {}, true},
+          // Not a replacement: it follows the base's operations.
+          {"App.Constructor", "()"},
       })
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<framework::Object>(std::make_shared<App>()); })
