@@ -37,6 +37,14 @@ class Picture : public Object {
   // The picture's drawing context; the same one on every call.
   Ref<framework::Graphics> Graphics();
 
+  // The file formats Save writes; the quality that leaves it to the encoder.
+  enum class SaveFormat { PNG };
+  static constexpr std::int64_t QualityDefault = -1;
+  // Writes the picture to the file, replacing it only once the whole file is
+  // written: a failure raises IOException saying what went wrong and leaves
+  // an existing file as it was and no partial file behind.
+  void Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t quality = QualityDefault) const;
+
   struct Impl;
   Impl& Internals() const { return *impl_; }
 

@@ -12,6 +12,7 @@
 
 #include "framework/desktop_ui_control.h"
 #include "framework/desktop_window.h"
+#include "framework/folder_item_dialog.h"
 
 namespace framework::testing {
 
@@ -22,6 +23,9 @@ QAction* MenuActionOf(const DesktopWindow& window, std::string_view itemName);
 
 // Every message box the framework would show goes to the recorder instead.
 void RecordMessageBoxes(std::function<void(const std::string&)> recorder);
+// Every save dialog the framework would show asks the responder instead; it
+// returns the chosen file, or nil for a cancelled dialog.
+void AnswerSaveDialogs(std::function<Ref<FolderItem>(const SaveFileDialog&)> responder);
 // Every address System.GotoURL would open goes to the recorder instead.
 void RecordOpenedURLs(std::function<void(const std::string&)> recorder);
 // Picture.OpenFilesFromApp looks in this folder instead of the executable's.

@@ -22,7 +22,7 @@ void OpenInBrowser(const std::string& url) {
 }  // namespace
 
 DialogServices& Services() {
-  static DialogServices services{ShowMessageBox, OpenInBrowser};
+  static DialogServices services{ShowMessageBox, OpenInBrowser, AskForSaveFile};
   return services;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
 #include "framework/folder_item.h"
+#include "framework/folder_item_dialog.h"
 #include "framework/graphics.h"
 #include "framework/menu_item.h"
 #include "framework/picture.h"
@@ -38,6 +39,7 @@ namespace {
 const Initializer kFrameworkInitializers[] = {
     {"Object classes", [] { ColorGroup::Lookup(), WeakRef::Lookup(), FolderItem::Lookup(), FileType::Lookup(); }},
     {"Picture classes", [] { Picture::Lookup(), Graphics::Lookup(); }},
+    {"Dialog classes", [] { FolderItemDialog::Lookup(), SaveFileDialog::Lookup(); }},
     {"Application class", [] { DesktopApplication::Lookup(); }},
     {"Menu classes", [] { DesktopMenuItem::Lookup(), DesktopMenuBar::Lookup(), DesktopQuitMenuItem::Lookup(); }},
     {"Window classes", [] { DesktopWindow::Lookup(), DesktopUIControl::Lookup(); }},

@@ -28,6 +28,10 @@ void RecordMessageBoxes(std::function<void(const std::string&)> recorder) {
   Services().showMessage = std::move(recorder);
 }
 
+void AnswerSaveDialogs(std::function<Ref<FolderItem>(const SaveFileDialog&)> responder) {
+  Services().chooseSaveFile = std::move(responder);
+}
+
 void RecordOpenedURLs(std::function<void(const std::string&)> recorder) { Services().openUrl = std::move(recorder); }
 
 void UseApplicationResourceFolder(const std::string& folder) {
