@@ -1,5 +1,24 @@
 // Saving the drawing as a PNG file.
 
+#include "app/file_type_group1.h"
 #include "drawing/window1.h"
+#include "framework/cast.h"
+#include "framework/exceptions.h"
+#include "framework/folder_item_dialog.h"
+#include "framework/message_box.h"
+#include "framework/special_folder.h"
 
-void Window1::SaveBufferAsPNG() {}
+void Window1::SaveBufferAsPNG() {
+  auto dialog = std::make_shared<framework::SaveFileDialog>();
+  dialog->SetInitialFolder(framework::SpecialFolder::Desktop());
+  dialog->SetSuggestedFileName("Tessaly Prismelle.png");
+  dialog->SetFilter(framework::NotNil(FileTypeGroup1::Png(), "PNG file type")->Operator_Convert());
+
+  const auto file = dialog->ShowModal();
+  if (!file || !buffer) return;
+  try {
+    buffer->Save(file, framework::Picture::SaveFormat::PNG);
+  } catch (const framework::IOException& failure) {
+    framework::MessageBox("Could not save file: " + failure.Message());
+  }
+}

@@ -1,0 +1,126 @@
+// File > Save as PNG with the dialog answered: what is asked, what is written.
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "framework/special_folder.h"
+#include "framework/testing.h"
+#include "tests/save/save_support.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+using save_test::ChooseSaveAsPNG;
+using save_test::FolderListing;
+using save_test::ReadPNG;
+using test_support::ImageOf;
+
+bool AllOpaqueBlack(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgba(0, 0, 0, 255)) return false;
+  return true;
+}
+
+class SaveAsPNG : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    window = test_support::FreshMainWindow();
+    test_support::MessageLog().clear();
+  }
+
+  std::string PathOf(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
+  QImage Buffer() const { return ImageOf(*Window1TestAccess::Buffer(*window)); }
+
+  QTemporaryDir folder;
+  save_test::SaveDialogAnswers dialogs;
+  framework::Ref<Window1> window;
+};
+
+TEST_F(SaveAsPNG, DialogStartsOnTheDesktopWithTheSuggestedNameAndThePNGFilter) {
+  dialogs.Cancel();
+  ChooseSaveAsPNG(*window);
+  ASSERT_EQ(dialogs.Seen().size(), 1u);
+  EXPECT_EQ(dialogs.Seen()[0].initialFolder, framework::SpecialFolder::Desktop()->NativePath());
+  EXPECT_EQ(dialogs.Seen()[0].suggestedFileName, "Tessaly Prismelle.png");
+  EXPECT_EQ(dialogs.Seen()[0].filter, "image/png");
+}
+
+TEST_F(SaveAsPNG, CancelWritesNothingShowsNothingAndKeepsTheDrawing) {
+  save_test::DrawSomeStrokes(*window);
+  const QImage before = Buffer();
+  dialogs.Cancel();
+  ChooseSaveAsPNG(*window);
+  EXPECT_TRUE(FolderListing(folder.path().toStdString()).empty());
+  EXPECT_TRUE(test_support::MessageLog().empty());
+  EXPECT_TRUE(save_test::SamePixels(Buffer(), before));
+}
+
+TEST_F(SaveAsPNG, JustClearedCanvasSavesAnAllBlackPictureOfTheCanvasSize) {
+  test_support::ResizeContent(*window, 537, 411);
+  save_test::DrawSomeStrokes(*window);
+  QTest::mouseClick(framework::testing::WidgetOf(*window->CanvasPrismelle()), Qt::LeftButton, {}, {300, 200});
+  test_support::ProcessEvents();
+  dialogs.Choose(PathOf("cleared.png"));
+  ChooseSaveAsPNG(*window);
+
+  const QImage saved = ReadPNG(PathOf("cleared.png"));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.width(), window->CanvasPrismelle()->Width());
+  EXPECT_EQ(saved.height(), window->CanvasPrismelle()->Height());
+  EXPECT_EQ(saved.size(), QSize(537, 411));
+  EXPECT_TRUE(AllOpaqueBlack(saved));
+  EXPECT_TRUE(test_support::MessageLog().empty());
+}
+
+TEST_F(SaveAsPNG, CanvasOf600By600SavesItsBufferPixelForPixel) {
+  test_support::ResizeContent(*window, 600, 600);
+  save_test::DrawSomeStrokes(*window);
+  dialogs.Choose(PathOf("drawing.png"));
+  ChooseSaveAsPNG(*window);
+
+  const QImage saved = ReadPNG(PathOf("drawing.png"));
+  EXPECT_EQ(saved.size(), QSize(600, 600));
+  EXPECT_FALSE(AllOpaqueBlack(saved)) << "the strokes are missing";
+  EXPECT_TRUE(save_test::SamePixels(saved, Buffer()));
+}
+
+TEST_F(SaveAsPNG, SavingTwiceToOneNameRewritesTheFile) {
+  dialogs.Choose(PathOf("twice.png"));
+  ChooseSaveAsPNG(*window);
+  ASSERT_TRUE(save_test::SamePixels(ReadPNG(PathOf("twice.png")), Buffer()));
+
+  save_test::DrawSomeStrokes(*window);
+  ChooseSaveAsPNG(*window);
+  EXPECT_FALSE(AllOpaqueBlack(ReadPNG(PathOf("twice.png"))));
+  EXPECT_TRUE(save_test::SamePixels(ReadPNG(PathOf("twice.png")), Buffer()));
+  EXPECT_EQ(FolderListing(folder.path().toStdString()), std::vector<std::string>{"twice.png"});
+  EXPECT_EQ(dialogs.Seen().size(), 2u);
+}
+
+TEST_F(SaveAsPNG, SavingKeepsThePreviousPointSoTheNextMoveJoinsIt) {
+  test_support::ResizeContent(*window, 600, 600);
+  save_test::MoveAlong(*window, {{420, 300}, {440, 330}});
+  dialogs.Choose(PathOf("kept.png"));
+  ChooseSaveAsPNG(*window);
+  EXPECT_EQ(Window1TestAccess::LastX(*window), 440);
+  EXPECT_EQ(Window1TestAccess::LastY(*window), 330);
+
+  ASSERT_EQ(QColor(Buffer().pixel(500, 330)), QColor(Qt::black));
+  save_test::MoveAlong(*window, {{560, 330}});
+  EXPECT_NE(QColor(Buffer().pixel(500, 330)), QColor(Qt::black)) << "the move after saving did not join the last point";
+}
+
+TEST_F(SaveAsPNG, CanvasWithoutAreaWritesNothingAndShowsNothing) {
+  window->CanvasPrismelle()->SetWidth(0);
+  window->InitializeBuffer();
+  ASSERT_EQ(Window1TestAccess::Buffer(*window), nullptr);
+  dialogs.Choose(PathOf("nothing.png"));
+  ChooseSaveAsPNG(*window);
+  EXPECT_EQ(dialogs.Seen().size(), 1u);
+  EXPECT_TRUE(FolderListing(folder.path().toStdString()).empty());
+  EXPECT_TRUE(test_support::MessageLog().empty());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+// Shared steps of the save tests: answering the save dialog, drawing with
+// the real pointer events, reading files and folders back.
+
+#include <QImage>
+#include <QPoint>
+#include <string>
+#include <vector>
+
+#include "drawing/window1.h"
+
+namespace save_test {
+
+// What a save dialog was set up with when it was shown.
+struct DialogSeen {
+  std::string initialFolder;
+  std::string suggestedFileName;
+  std::string filter;
+};
+
+// Answers every save dialog with the path chosen last (an empty path
+// cancels) and remembers what each dialog asked.
+class SaveDialogAnswers {
+ public:
+  SaveDialogAnswers();
+  void Choose(const std::string& path) { answer_ = path; }
+  void Cancel() { answer_.clear(); }
+  const std::vector<DialogSeen>& Seen() const { return seen_; }
+
+ private:
+  std::string answer_;
+  std::vector<DialogSeen> seen_;
+};
+
+// Chooses File > Save as PNG through the window's real menu action.
+void ChooseSaveAsPNG(Window1& window);
+
+// Moves the pointer over the canvas through the points, no button held.
+void MoveAlong(Window1& window, const std::vector<QPoint>& points);
+// A stroke across the canvas's right half, away from the centre.
+void DrawSomeStrokes(Window1& window);
+
+// The PNG file's image, or a null image when it is missing or not a PNG.
+QImage ReadPNG(const std::string& path);
+// True when both images have the same size and the same opaque colours.
+bool SamePixels(const QImage& a, const QImage& b);
+std::string FileBytes(const std::string& path);
+// The names in a folder, sorted; hidden ones included.
+std::vector<std::string> FolderListing(const std::string& folder);
+
+}  // namespace save_test
