@@ -1,0 +1,40 @@
+#include "tests/menu/menu_support.h"
+
+#include <QAction>
+#include <QTest>
+
+#include "framework/desktop_ui_control.h"
+#include "framework/testing.h"
+#include "tests/support/program_fixture.h"
+
+namespace menu_test {
+
+void Choose(Window1& window, const std::string& itemName) {
+  QAction* action = framework::testing::MenuActionOf(window, itemName);
+  ASSERT_NE(action, nullptr) << itemName;
+  ASSERT_TRUE(action->isEnabled()) << itemName;
+  action->trigger();
+  test_support::ProcessEvents();
+}
+
+std::vector<framework::Ref<framework::DesktopWindow>> OpenWindowsOf(const framework::ClassTable& table) {
+  std::vector<framework::Ref<framework::DesktopWindow>> found;
+  for (const auto& window : framework::OpenWindows())
+    if (&window->ClassInfo() == &table) found.push_back(window);
+  return found;
+}
+
+void CloseOtherWindows(const Window1& main) {
+  for (const auto& window : framework::OpenWindows())
+    if (window.get() != &main) window->Close();
+  test_support::ProcessEvents();
+}
+
+void Press(const framework::DesktopWindow& window, const std::string& controlName) {
+  const auto control = window.ControlByName(controlName);
+  ASSERT_NE(control, nullptr) << controlName;
+  QTest::mouseClick(framework::testing::WidgetOf(*control), Qt::LeftButton);
+  test_support::ProcessEvents();
+}
+
+}  // namespace menu_test
