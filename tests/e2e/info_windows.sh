@@ -1,0 +1,67 @@
+#!/bin/sh
+# A user opens Help > About and Help > License Agreement, looks at both
+# windows, presses their OK buttons and closes the program.
+. "$(dirname "$0")/lib.sh"
+
+SHOTS="${E2E_ARTIFACTS:-$PWD}"
+
+e2e_start_display
+e2e_start_program
+
+# Opens the Help menu's item at the given place from the keyboard.
+open_help_item() {
+  xdotool windowactivate --sync "$WID" key alt+h
+  sleep 0.3
+  shift_down=$1
+  while [ "$shift_down" -gt 0 ]; do xdotool key Down; shift_down=$((shift_down - 1)); done
+  xdotool key Return
+}
+
+# Waits for a visible window of that exact title; sets the variable named $1.
+wait_for_window() {
+  found=$(timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" | head -n1) || true
+  [ -n "$found" ] || e2e_fail "the window '$2' did not appear"
+  eval "$1=$found"
+}
+
+expect_client_size() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$WIDTH" -eq "$2" ] && [ "$HEIGHT" -eq "$3" ] || e2e_fail "'$4' is ${WIDTH}x$HEIGHT, expected $2x$3"
+}
+
+# Mean colour of a region of a screenshot as "r g b", 0 to 255.
+mean_colour() {
+  convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:
+}
+
+expect_gone() {
+  e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '^$1\$'" || e2e_fail "'$1' is still shown"
+}
+
+open_help_item 0
+wait_for_window ABOUT "About"
+expect_client_size "$ABOUT" 234 398 "About"
+import -window "$ABOUT" "$SHOTS/info-windows-about.png" || e2e_fail "no screenshot of the About window"
+# The donate picture fills its viewer with colour; the window around it is not black.
+set -- $(mean_colour "$SHOTS/info-windows-about.png" 150x80+44+252)
+[ $(( ($1 > $2 ? $1 - $2 : $2 - $1) + ($3 > $2 ? $3 - $2 : $2 - $3) )) -gt 40 ] ||
+  e2e_fail "the donate picture is not shown (mean colour $*)"
+
+open_help_item 1
+wait_for_window LICENSE "License Agreement"
+expect_client_size "$LICENSE" 600 576 "License Agreement"
+import -window "$LICENSE" "$SHOTS/info-windows-license.png" || e2e_fail "no screenshot of the licence window"
+set -- $(mean_colour "$SHOTS/info-windows-license.png" 8x6+508+545)
+[ "$1" -gt 100 ] && [ "$1" -lt 160 ] && [ "$2" -gt 230 ] && [ "$3" -gt 100 ] && [ "$3" -lt 160 ] ||
+  e2e_fail "the OK button is not light green (mean colour $*)"
+set -- $(mean_colour "$SHOTS/info-windows-license.png" 560x500+10+10)
+[ "$1" -gt 200 ] && [ "$1" -lt 255 ] || e2e_fail "the licence text is not dark on white (mean colour $*)"
+
+xdotool windowactivate --sync "$LICENSE" mousemove --window "$LICENSE" 547 555 click 1
+expect_gone "License Agreement"
+# Closing the licence window may leave the main window above the About window.
+xdotool windowactivate --sync "$ABOUT" mousemove --window "$ABOUT" 121 367 click 1
+expect_gone "About"
+
+wmctrl -i -c "$WID"
+e2e_expect_exit 0
