@@ -117,29 +117,38 @@ TEST(Window1Records, WindowRecord) {
                 {"HasBackgroundColor", false}});
 }
 
+// The entries both control records start with, at the upper left corner,
+// locked left and top and, when stretching, right and bottom too; then the
+// control's own entries.
+std::vector<Entry> ControlEntries(const char* name, I width, I height, bool stretching, std::vector<Entry> own) {
+  std::vector<Entry> entries = {{"Name", std::string(name)},
+                                {"Index", kNoIndex},
+                                {"Left", I{0}},
+                                {"Top", I{0}},
+                                {"Width", width},
+                                {"Height", height},
+                                {"LockLeft", true},
+                                {"LockTop", true},
+                                {"LockRight", stretching},
+                                {"LockBottom", stretching},
+                                {"TabIndex", I{0}},
+                                {"TabPanelIndex", I{0}},
+                                {"TabStop", true},
+                                {"AllowAutoDeactivate", true},
+                                {"Enabled", true},
+                                {"Tooltip", std::string()}};
+  entries.insert(entries.end(), own.begin(), own.end());
+  return entries;
+}
+
 TEST(Window1Records, CanvasRecord) {
   ExpectRecord(framework::DesktopCanvas::Lookup(), window1_records::kCanvasPrismelle,
-               {{"Name", std::string("CanvasPrismelle")},
-                {"Index", kNoIndex},
-                {"Left", I{0}},
-                {"Top", I{0}},
-                {"Width", I{600}},
-                {"Height", I{600}},
-                {"LockLeft", true},
-                {"LockTop", true},
-                {"LockRight", true},
-                {"LockBottom", true},
-                {"TabIndex", I{0}},
-                {"TabPanelIndex", I{0}},
-                {"TabStop", true},
-                {"AllowAutoDeactivate", true},
-                {"Enabled", true},
-                {"Tooltip", std::string()},
-                {"AllowFocusRing", true},
-                {"Visible", true},
-                {"AllowFocus", false},
-                {"AllowTabs", false},
-                {"Transparent", false}});
+               ControlEntries("CanvasPrismelle", 600, 600, true,
+                              {{"AllowFocusRing", true},
+                               {"Visible", true},
+                               {"AllowFocus", false},
+                               {"AllowTabs", false},
+                               {"Transparent", false}}));
 }
 
 const std::string kInstructions =
@@ -148,35 +157,20 @@ const std::string kInstructions =
 TEST(Window1Records, LabelRecordReachesMultiLineThroughMultiline) {
   ASSERT_EQ(kInstructions.size(), 74u);
   ExpectRecord(framework::DesktopLabel::Lookup(), window1_records::kLabelInstructions,
-               {{"Name", std::string("LabelInstructions")},
-                {"Index", kNoIndex},
-                {"Left", I{0}},
-                {"Top", I{0}},
-                {"Width", I{121}},
-                {"Height", I{78}},
-                {"LockLeft", true},
-                {"LockTop", true},
-                {"LockRight", false},
-                {"LockBottom", false},
-                {"TabIndex", I{0}},
-                {"TabPanelIndex", I{0}},
-                {"TabStop", true},
-                {"AllowAutoDeactivate", true},
-                {"Enabled", true},
-                {"Tooltip", std::string()},
-                {"MultiLine", true},  // written "Multiline" in the record
-                {"Selectable", false},
-                {"TextAlignment", I{0}},
-                {"Transparent", true},
-                {"Text", kInstructions},
-                {"Visible", true},
-                {"Bold", false},
-                {"Italic", false},
-                {"FontName", std::string("System")},
-                {"Underline", false},
-                {"FontSize", 0.0f},
-                {"FontUnit", std::uint8_t{0}},
-                {"InitialParent", std::string("CanvasPrismelle")}});
+               ControlEntries("LabelInstructions", 121, 78, false,
+                              {{"MultiLine", true},  // written "Multiline" in the record
+                               {"Selectable", false},
+                               {"TextAlignment", I{0}},
+                               {"Transparent", true},
+                               {"Text", kInstructions},
+                               {"Visible", true},
+                               {"Bold", false},
+                               {"Italic", false},
+                               {"FontName", std::string("System")},
+                               {"Underline", false},
+                               {"FontSize", 0.0f},
+                               {"FontUnit", std::uint8_t{0}},
+                               {"InitialParent", std::string("CanvasPrismelle")}}));
 }
 
 TEST(Window1Records, LabelRecordSpellsMultilineAsDesigned) {

@@ -31,6 +31,14 @@ Ref<Picture> BlackPicture(int width, int height) {
   return picture;
 }
 
+// A black square picture whose context draws red with pen size 2.
+Ref<Picture> RedPenOnBlack(int side) {
+  auto picture = BlackPicture(side, side);
+  picture->Graphics()->SetDrawingColor(kRed);
+  picture->Graphics()->SetPenSize(2.0);
+  return picture;
+}
+
 bool Inked(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)) > 128; }
 
 TEST(GraphicsState, RestoreWithoutSaveIsAFrameworkError) {
@@ -45,10 +53,8 @@ TEST(GraphicsState, RestoreWithoutSaveIsAFrameworkError) {
 }
 
 TEST(GraphicsState, RestoreBringsBackColourPenAndTransformation) {
-  auto picture = BlackPicture(40, 40);
+  auto picture = RedPenOnBlack(40);
   auto g = picture->Graphics();
-  g->SetDrawingColor(kRed);
-  g->SetPenSize(2.0);
   g->SaveState();
   g->SetDrawingColor(kWhite);
   g->SetPenSize(9.0);
@@ -80,10 +86,8 @@ class Transformation : public ::testing::TestWithParam<TransformCase> {};
 // A line from (0, 0) to (12, 0) after the transformation, on a 41 x 41
 // picture, pen 2.
 TEST_P(Transformation, PlacesTheLineWhereTheTransformationSays) {
-  auto picture = BlackPicture(41, 41);
+  auto picture = RedPenOnBlack(41);
   auto g = picture->Graphics();
-  g->SetDrawingColor(kRed);
-  g->SetPenSize(2.0);
   g->SaveState();
   GetParam().transform(*g);
   g->DrawLine(0, 0, 12, 0);
