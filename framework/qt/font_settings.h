@@ -29,9 +29,16 @@ inline void SetFontName(QWidget& widget, const std::string& name) {
   });
 }
 
-// A size of 0 or less is the platform's default size.
+// Font sizes count in the units of positions and sizes (a point is one
+// device-independent pixel), so text keeps fitting the controls laid out
+// for it. A size of 0 or less is the platform's default size.
 inline void SetFontSize(QWidget& widget, float size) {
-  ChangeFont(widget, [&](QFont& f) { f.setPointSizeF(size > 0 ? size : QApplication::font().pointSizeF()); });
+  ChangeFont(widget, [&](QFont& f) {
+    if (size > 0)
+      f.setPixelSize(qRound(size));
+    else
+      f.setPointSizeF(QApplication::font().pointSizeF());
+  });
 }
 
 inline void SetBold(QWidget& widget, bool bold) {

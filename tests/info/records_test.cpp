@@ -127,7 +127,7 @@ TEST_F(AppliedRecordsTest, LicenceControlsShowTheirSettings) {
   EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_NE(text->frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(text->font().pointSizeF(), 14.0);
+  EXPECT_EQ(text->font().pixelSize(), 14);
   EXPECT_EQ(text->palette().color(QPalette::Text), QColor(Qt::black));
   EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::white));
 
@@ -135,7 +135,7 @@ TEST_F(AppliedRecordsTest, LicenceControlsShowTheirSettings) {
   auto* widget = framework::testing::WidgetOf(*button);
   EXPECT_EQ(button->Caption(), "OK");
   EXPECT_TRUE(widget->font().bold());
-  EXPECT_EQ(widget->font().pointSizeF(), 15.0);
+  EXPECT_EQ(widget->font().pixelSize(), 15);
   EXPECT_EQ(widget->font().families().value(0), "Consolas");
   EXPECT_TRUE(button->HasBackgroundColor());
   EXPECT_FALSE(button->Value());
@@ -196,8 +196,8 @@ TEST_F(AppliedRecordsTest, AboutControlsShowTheirSettings) {
   EXPECT_FALSE(framework::testing::WidgetOf(*link)->testAttribute(Qt::WA_TransparentForMouseEvents))
       << "the link takes the mouse itself";
   EXPECT_EQ(window->lblProgramName()->TextColor()->ToColor(), framework::Color::RGB(0, 0, 0));
-  EXPECT_EQ(framework::testing::WidgetOf(*window->lblProgramName())->font().pointSizeF(), 20.0);
-  EXPECT_EQ(framework::testing::WidgetOf(*window->lblVersionNumber())->font().pointSizeF(), 16.0);
+  EXPECT_EQ(framework::testing::WidgetOf(*window->lblProgramName())->font().pixelSize(), 20);
+  EXPECT_EQ(framework::testing::WidgetOf(*window->lblVersionNumber())->font().pixelSize(), 16);
   EXPECT_TRUE(framework::testing::WidgetOf(*window->imgDonate())->focusPolicy() & Qt::TabFocus);
 }
 
