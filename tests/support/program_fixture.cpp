@@ -34,11 +34,6 @@ void ResizeContent(framework::DesktopWindow& window, int width, int height) {
   ProcessEvents();
 }
 
-std::vector<std::string>& MessageLog() {
-  static std::vector<std::string> log;
-  return log;
-}
-
 QImage ImageOf(const framework::Picture& picture) { return picture.Internals().image.copy(); }
 
 QImage GrabCanvas(Window1& window) {

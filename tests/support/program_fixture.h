@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/window1.h"
+#include "tests/support/program_boot.h"
 
 // Reads and sets the main window's drawing state.
 struct Window1TestAccess {
@@ -39,9 +40,6 @@ framework::Ref<Window1> FreshMainWindow();
 
 // Resizes a window's content area as the user would, and waits for it.
 void ResizeContent(framework::DesktopWindow& window, int width, int height);
-
-// The messages the framework would have shown in message boxes.
-std::vector<std::string>& MessageLog();
 
 // A copy of a picture's pixels.
 QImage ImageOf(const framework::Picture& picture);

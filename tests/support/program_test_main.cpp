@@ -4,24 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup.h"
-#include "framework/runtime.h"
-#include "framework/testing.h"
-#include "tests/support/program_fixture.h"
+#include "tests/support/program_boot.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  char* programOnly[] = {argv[0], nullptr};
-  const framework::ModuleInstance instance{1, programOnly, kProgramInitializers};
-  framework::RuntimeInit(&instance, nullptr, L"", 1);
-  framework::testing::RecordMessageBoxes(
-      [](const std::string& text) { test_support::MessageLog().push_back(text); });
-  framework::RuntimePerformInitializers();
-  if (auto pending = framework::RuntimeTakePendingException()) std::rethrow_exception(pending);
-  EarlyStartup();
-  framework::RuntimeInitializeFramework(&LateStartup);
+  test_support::StartProgram(argv[0]);
   const int result = RUN_ALL_TESTS();
-  framework::RuntimePerformFinalizers();
-  framework::RuntimeExit();
+  test_support::StopProgram();
   return result;
 }

@@ -1,0 +1,34 @@
+#include "tests/support/program_boot.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "app/startup.h"
+#include "framework/runtime.h"
+#include "framework/testing.h"
+
+namespace test_support {
+
+void StartProgram(char* programPath) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static char* programOnly[] = {programPath, nullptr};
+  static const framework::ModuleInstance instance{1, programOnly, kProgramInitializers};
+  framework::RuntimeInit(&instance, nullptr, L"", 1);
+  framework::testing::RecordMessageBoxes([](const std::string& text) { MessageLog().push_back(text); });
+  framework::RuntimePerformInitializers();
+  if (auto pending = framework::RuntimeTakePendingException()) std::rethrow_exception(pending);
+  EarlyStartup();
+  framework::RuntimeInitializeFramework(&LateStartup);
+}
+
+void StopProgram() {
+  framework::RuntimePerformFinalizers();
+  framework::RuntimeExit();
+}
+
+std::vector<std::string>& MessageLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+}  // namespace test_support
