@@ -80,6 +80,11 @@ void DesktopUIControl::SetInitialParent(const std::string& controlName) {
     const auto control = window_ ? window_->ControlByName(controlName) : nullptr;
     parent = &WidgetOf(*NotNil(control, ("initial parent " + controlName).c_str()));
   }
+  // A control cannot lie on itself or on one of the controls lying on it: the
+  // toolkit would loop for ever in the circle of parents.
+  if (parent && w.isAncestorOf(parent))
+    throw InvalidArgumentException("Control " + name_ + " cannot lie on itself or on a control it holds: " +
+                                   controlName);
   if (!parent || w.parentWidget() == parent) return;
   const QRect geometry = w.geometry();
   w.setParent(parent);
