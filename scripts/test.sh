@@ -1,7 +1,12 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test suite.
+# Installs what is missing, builds, and runs every test suite, plainly and
+# instrumented.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The layout record fuzzer for a minute, then every test again under the
+# address, leak and undefined-behaviour sanitizers.
+./scripts/fuzz.sh 60
+./scripts/test-sanitized.sh
