@@ -3,6 +3,7 @@
 #include "framework/cast.h"
 #include "framework/desktop_window.h"
 #include "framework/qt/control_impl.h"
+#include "framework/qt/extents.h"
 #include "framework/qt/window_impl.h"
 
 namespace framework {
@@ -40,19 +41,19 @@ std::int64_t DesktopUIControl::Height() const { return WidgetOf(*this).height();
 
 void DesktopUIControl::SetLeft(std::int64_t left) {
   QWidget& w = WidgetOf(*this);
-  w.move(static_cast<int>(left), w.y());
+  w.move(qt::ToCoordinate(left), w.y());
 }
 void DesktopUIControl::SetTop(std::int64_t top) {
   QWidget& w = WidgetOf(*this);
-  w.move(w.x(), static_cast<int>(top));
+  w.move(w.x(), qt::ToCoordinate(top));
 }
 void DesktopUIControl::SetWidth(std::int64_t width) {
   QWidget& w = WidgetOf(*this);
-  w.resize(static_cast<int>(std::max<std::int64_t>(width, 0)), w.height());
+  w.resize(qt::ToExtent(width), w.height());
 }
 void DesktopUIControl::SetHeight(std::int64_t height) {
   QWidget& w = WidgetOf(*this);
-  w.resize(w.width(), static_cast<int>(std::max<std::int64_t>(height, 0)));
+  w.resize(w.width(), qt::ToExtent(height));
 }
 
 bool DesktopUIControl::Enabled() const { return WidgetOf(*this).isEnabled(); }
@@ -110,10 +111,10 @@ void DesktopUIControl::AttachToWindow(DesktopWindow& window) {
 void DesktopUIControl::FollowContentResize(std::int64_t dw, std::int64_t dh) {
   QWidget& w = WidgetOf(*this);
   QRect g = w.geometry();
-  if (lockLeft_ && lockRight_) g.setWidth(std::max(0, g.width() + static_cast<int>(dw)));
-  else if (lockRight_) g.translate(static_cast<int>(dw), 0);
-  if (lockTop_ && lockBottom_) g.setHeight(std::max(0, g.height() + static_cast<int>(dh)));
-  else if (lockBottom_) g.translate(0, static_cast<int>(dh));
+  if (lockLeft_ && lockRight_) g.setWidth(qt::ToExtent(g.width() + dw));
+  else if (lockRight_) g.moveLeft(qt::ToCoordinate(g.left() + dw));
+  if (lockTop_ && lockBottom_) g.setHeight(qt::ToExtent(g.height() + dh));
+  else if (lockBottom_) g.moveTop(qt::ToCoordinate(g.top() + dh));
   w.setGeometry(g);
 }
 

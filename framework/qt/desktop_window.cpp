@@ -11,6 +11,7 @@
 #include "framework/color.h"
 #include "framework/desktop_ui_control.h"
 #include "framework/menu_item.h"
+#include "framework/qt/extents.h"
 #include "framework/qt/graphics_impl.h"
 #include "framework/qt/runtime_state.h"
 #include "framework/qt/window_impl.h"
@@ -33,9 +34,9 @@ int DesktopWindow::Impl::MenuBarHeight() const {
 }
 
 void DesktopWindow::Impl::ResizeContent(std::int64_t width, std::int64_t height) {
-  contentWidth = width;
-  contentHeight = height;
-  widget->resize(static_cast<int>(width), static_cast<int>(height) + MenuBarHeight());
+  contentWidth = qt::ToExtent(width);
+  contentHeight = qt::ToExtent(height);
+  widget->resize(static_cast<int>(contentWidth), qt::ToExtent(contentHeight + MenuBarHeight()));
 }
 
 void DesktopWindow::Impl::ApplyWindowFlags(bool close, bool maximize, bool minimize, bool titleBar) {
@@ -195,18 +196,14 @@ std::int64_t DesktopWindow::Height() const { return impl_->contentHeight; }
 void DesktopWindow::SetWidth(std::int64_t width) { impl_->ResizeContent(width, impl_->contentHeight); }
 void DesktopWindow::SetHeight(std::int64_t height) { impl_->ResizeContent(impl_->contentWidth, height); }
 
-namespace {
-int ToExtent(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, QWIDGETSIZE_MAX)); }
-}  // namespace
-
 std::int64_t DesktopWindow::MinimumWidth() const { return impl_->widget->Content()->minimumWidth(); }
 std::int64_t DesktopWindow::MinimumHeight() const { return impl_->widget->Content()->minimumHeight(); }
 std::int64_t DesktopWindow::MaximumWidth() const { return impl_->widget->Content()->maximumWidth(); }
 std::int64_t DesktopWindow::MaximumHeight() const { return impl_->widget->Content()->maximumHeight(); }
-void DesktopWindow::SetMinimumWidth(std::int64_t w) { impl_->widget->Content()->setMinimumWidth(ToExtent(w)); }
-void DesktopWindow::SetMinimumHeight(std::int64_t h) { impl_->widget->Content()->setMinimumHeight(ToExtent(h)); }
-void DesktopWindow::SetMaximumWidth(std::int64_t w) { impl_->widget->Content()->setMaximumWidth(ToExtent(w)); }
-void DesktopWindow::SetMaximumHeight(std::int64_t h) { impl_->widget->Content()->setMaximumHeight(ToExtent(h)); }
+void DesktopWindow::SetMinimumWidth(std::int64_t w) { impl_->widget->Content()->setMinimumWidth(qt::ToExtent(w)); }
+void DesktopWindow::SetMinimumHeight(std::int64_t h) { impl_->widget->Content()->setMinimumHeight(qt::ToExtent(h)); }
+void DesktopWindow::SetMaximumWidth(std::int64_t w) { impl_->widget->Content()->setMaximumWidth(qt::ToExtent(w)); }
+void DesktopWindow::SetMaximumHeight(std::int64_t h) { impl_->widget->Content()->setMaximumHeight(qt::ToExtent(h)); }
 
 namespace {
 bool HasFlag(const QWidget& widget, Qt::WindowType flag) { return widget.windowFlags().testFlag(flag); }
