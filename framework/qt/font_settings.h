@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 namespace framework::qt {
@@ -33,9 +34,10 @@ inline void SetFontName(QWidget& widget, const std::string& name) {
 // device-independent pixel), so text keeps fitting the controls laid out
 // for it. A size of 0 or less is the platform's default size.
 inline void SetFontSize(QWidget& widget, float size) {
+  constexpr float kLargestSize = 2000.0f;  // far beyond any readable text
   ChangeFont(widget, [&](QFont& f) {
-    if (size > 0)
-      f.setPixelSize(qRound(size));
+    if (size > 0)  // also false for NaN
+      f.setPixelSize(qRound(std::min(size, kLargestSize)));
     else
       f.setPointSizeF(QApplication::font().pointSizeF());
   });
