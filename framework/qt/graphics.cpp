@@ -1,7 +1,10 @@
 #include "framework/graphics.h"
 
 #include <QPen>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "framework/exceptions.h"
 #include "framework/picture.h"
@@ -23,13 +26,19 @@ Graphics::Impl::Impl(QPainter* borrowed, double w, double h) : width(w), height(
   painter_->setRenderHint(QPainter::Antialiasing, true);
 }
 
+Graphics::Impl::~Impl() {
+  if (painter_) FlushLines();
+}
+
 QPainter& Graphics::Impl::Painter() {
   if (!painter_) throw UnsupportedOperationException("Drawing context used after its picture or paint event ended");
+  FlushLines();  // whoever draws next comes after the gathered lines
   return *painter_;
 }
 
 void Graphics::Impl::UsePen() {
   if (penValid_ && penColor_ == current.color && penSize_ == current.penSize) return;
+  FlushLines();
   // Square caps keep the raster engine's fast path for short strokes and
   // still close the joints between consecutive segments.
   Painter().setPen(QPen(ToQColor(current.color), current.penSize, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -39,21 +48,52 @@ void Graphics::Impl::UsePen() {
 }
 
 void Graphics::Impl::UseTransform(const QTransform& transform) {
+  FlushLines();
   if (transformValid_ && transform_ == transform) return;
   Painter().setTransform(transform);
   transformValid_ = true;
   transform_ = transform;
+  transformIsIdentity_ = transform.isIdentity();
+}
+
+void Graphics::Impl::UseIdentity() {
+  if (transformValid_ && transformIsIdentity_) return;
+  UseTransform(QTransform());
+}
+
+void Graphics::Impl::QueueLine(const QLineF& line) {
+  pendingLines_.push_back(line);
+  if (saved.empty()) FlushLines();
+}
+
+void Graphics::Impl::FlushLines() {
+  if (pendingLines_.empty() || !painter_) return;
+  painter_->drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
+  pendingLines_.clear();
 }
 
 namespace {
 
-// A rotation or reflection without scaling: lines can be drawn with their
-// end points mapped and the pen width unchanged.
-bool IsRigid(const QTransform& t) {
-  if (t.type() > QTransform::TxRotate) return false;
-  const double columnX = t.m11() * t.m11() + t.m12() * t.m12();
-  const double columnY = t.m21() * t.m21() + t.m22() * t.m22();
-  return std::abs(columnX - 1.0) < 1e-12 && std::abs(columnY - 1.0) < 1e-12;
+// Sine and cosine of an angle. Drawings turn by the same few angles over and
+// over (a symmetric pattern repeats its angles on every stroke), so recent
+// results are kept; a hit gives exactly what the computation would.
+void SineCosine(double radians, double& sine, double& cosine) {
+  struct Entry {
+    double radians = 0, sine = 0, cosine = 1;
+  };
+  constexpr int kIndexBits = 12;
+  static std::array<Entry, 1 << kIndexBits> recent;
+  const auto bits = std::bit_cast<std::uint64_t>(radians);
+  Entry& entry = recent[(bits * 0x9E3779B97F4A7C15u) >> (64 - kIndexBits)];  // Fibonacci hashing
+  if (std::bit_cast<std::uint64_t>(entry.radians) != bits) entry = {radians, std::sin(radians), std::cos(radians)};
+  sine = entry.sine;
+  cosine = entry.cosine;
+}
+
+// A picture's pixels with every line drawn on it so far.
+const QImage& DrawnImage(Picture& picture) {
+  if (const auto& graphics = picture.Internals().graphics) graphics->Internals().FlushLines();
+  return picture.Internals().image;
 }
 
 }  // namespace
@@ -74,18 +114,24 @@ void Graphics::RestoreState() {
   if (impl_->saved.empty()) throw UnsupportedOperationException("RestoreState without a matching SaveState");
   impl_->current = impl_->saved.back();
   impl_->saved.pop_back();
+  if (impl_->saved.empty()) impl_->FlushLines();
 }
 
-void Graphics::Translate(double dx, double dy) { impl_->current.transform.translate(dx, dy); }
-void Graphics::Rotate(double radians) { impl_->current.transform.rotateRadians(radians); }
-void Graphics::Scale(double sx, double sy) { impl_->current.transform.scale(sx, sy); }
+void Graphics::Translate(double dx, double dy) { impl_->current.transform.Translate(dx, dy); }
+void Graphics::Rotate(double radians) {
+  if (radians == 0.0 || !std::isfinite(radians)) return;  // as QTransform does for 0 and NaN
+  double sine, cosine;
+  SineCosine(radians, sine, cosine);
+  impl_->current.transform.Rotate(sine, cosine);
+}
+void Graphics::Scale(double sx, double sy) { impl_->current.transform.Scale(sx, sy); }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   impl_->UsePen();
-  const QTransform& t = impl_->current.transform;
-  if (IsRigid(t)) {
-    impl_->UseTransform(QTransform());
-    impl_->Painter().drawLine(t.map(QLineF(x1, y1, x2, y2)));
+  const Affine& t = impl_->current.transform;
+  if (t.rigid) {
+    impl_->UseIdentity();
+    impl_->QueueLine(QLineF(t.Map(x1, y1), t.Map(x2, y2)));
   } else {
     impl_->UseTransform(t);
     impl_->Painter().drawLine(QLineF(x1, y1, x2, y2));
@@ -100,7 +146,7 @@ void Graphics::FillRectangle(double x, double y, double width, double height) {
 void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y) {
   if (!picture) throw NilObjectException("DrawPicture with a nil picture");
   impl_->UseTransform(impl_->current.transform);
-  impl_->Painter().drawImage(QPointF(x, y), picture->Internals().image);
+  impl_->Painter().drawImage(QPointF(x, y), DrawnImage(*picture));
 }
 
 void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y, double width, double height,
@@ -110,7 +156,7 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y, doub
   QPainter& painter = impl_->Painter();
   const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  painter.drawImage(QRectF(x, y, width, height), picture->Internals().image,
+  painter.drawImage(QRectF(x, y, width, height), DrawnImage(*picture),
                     QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
