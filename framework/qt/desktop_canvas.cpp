@@ -1,8 +1,10 @@
 #include "framework/desktop_canvas.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <optional>
 
 #include "framework/graphics.h"
 #include "framework/qt/control_impl.h"
@@ -12,6 +14,13 @@
 namespace framework {
 namespace {
 
+// Pointer moves that the platform delivers while the canvas is still busy
+// with the previous one are merged: once a move has been handled, further
+// moves that arrive before the event loop comes back to posted events only
+// replace one waiting position, which is handled when the loop catches up.
+// Handled moves are handled exactly as they would be otherwise; only the
+// positions in between are skipped. Any other event flushes the waiting move
+// first, so that it keeps its place before presses, keys, resizes and paints.
 class CanvasWidget : public ForwardingWidget<DesktopCanvas, QWidget> {
  public:
   explicit CanvasWidget(DesktopCanvas* owner) : ForwardingWidget(owner) {
@@ -21,6 +30,21 @@ class CanvasWidget : public ForwardingWidget<DesktopCanvas, QWidget> {
   }
 
  protected:
+  bool event(QEvent* event) override {
+    if (event->type() != CaughtUpEvent()) return QWidget::event(event);
+    caughtUpPosted_ = false;
+    HandleWaitingMove();
+    return true;
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!IsPointerMovement(event->type()) && event->type() != CaughtUpEvent()) HandleWaitingMove();
+    return QWidget::eventFilter(watched, event);
+  }
+
+  // The events one pointer move gives rise to on its way to the canvas.
+  static bool IsPointerMovement(QEvent::Type type) { return type == QEvent::MouseMove || type == QEvent::HoverMove; }
+
   void mousePressEvent(QMouseEvent* event) override {
     if (!owner_ || dragging_) return;
     const QPoint p = event->position().toPoint();
@@ -30,10 +54,12 @@ class CanvasWidget : public ForwardingWidget<DesktopCanvas, QWidget> {
   void mouseMoveEvent(QMouseEvent* event) override {
     if (!owner_) return;
     const QPoint p = event->position().toPoint();
-    if (event->buttons() == Qt::NoButton)
-      owner_->RaiseMouseMove(p.x(), p.y());
-    else if (dragging_)
+    if (event->buttons() == Qt::NoButton) {
+      MoveTo(p);
+    } else if (dragging_) {
+      HandleWaitingMove();
       owner_->RaiseMouseDrag(p.x(), p.y());
+    }
   }
 
   void mouseReleaseEvent(QMouseEvent* event) override {
@@ -46,6 +72,7 @@ class CanvasWidget : public ForwardingWidget<DesktopCanvas, QWidget> {
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     if (!owner_) return;
+    HandleWaitingMove();
     std::vector<Rect> areas;
     for (const QRect& r : event->region()) areas.push_back({r.x(), r.y(), r.width(), r.height()});
     Graphics g(std::make_unique<Graphics::Impl>(&painter, width(), height()));
@@ -54,7 +81,40 @@ class CanvasWidget : public ForwardingWidget<DesktopCanvas, QWidget> {
   }
 
  private:
+  static QEvent::Type CaughtUpEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+
+  void MoveTo(QPoint p) {
+    if (caughtUpPosted_) {
+      if (!waitingMove_) qApp->installEventFilter(this);
+      waitingMove_ = p;
+      return;
+    }
+    HandleMove(p);
+  }
+
+  void HandleMove(QPoint p) {
+    if (!owner_) return;
+    owner_->RaiseMouseMove(p.x(), p.y());
+    if (!caughtUpPosted_) {
+      QCoreApplication::postEvent(this, new QEvent(CaughtUpEvent()));
+      caughtUpPosted_ = true;
+    }
+  }
+
+  void HandleWaitingMove() {
+    if (!waitingMove_) return;
+    const QPoint p = *waitingMove_;
+    waitingMove_.reset();
+    qApp->removeEventFilter(this);
+    HandleMove(p);
+  }
+
   bool dragging_ = false;
+  bool caughtUpPosted_ = false;
+  std::optional<QPoint> waitingMove_;
 };
 
 }  // namespace
