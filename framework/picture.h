@@ -46,7 +46,8 @@ class Picture : public Object {
   void Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t quality = QualityDefault) const;
 
   struct Impl;
-  Impl& Internals() const { return *impl_; }
+  // The picture's pixels, with every line drawn on it so far.
+  Impl& Internals() const;
 
  private:
   std::unique_ptr<Impl> impl_;

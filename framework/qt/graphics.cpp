@@ -62,8 +62,9 @@ void Graphics::Impl::UseIdentity() {
 }
 
 void Graphics::Impl::QueueLine(const QLineF& line) {
+  constexpr std::size_t kLargestBatch = 4096;  // keeps the gathered lines small at any symmetry
   pendingLines_.push_back(line);
-  if (saved.empty()) FlushLines();
+  if (pendingLines_.size() >= kLargestBatch) FlushLines();
 }
 
 void Graphics::Impl::FlushLines() {
@@ -90,12 +91,6 @@ void SineCosine(double radians, double& sine, double& cosine) {
   cosine = entry.cosine;
 }
 
-// A picture's pixels with every line drawn on it so far.
-const QImage& DrawnImage(Picture& picture) {
-  if (const auto& graphics = picture.Internals().graphics) graphics->Internals().FlushLines();
-  return picture.Internals().image;
-}
-
 }  // namespace
 
 Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -114,7 +109,6 @@ void Graphics::RestoreState() {
   if (impl_->saved.empty()) throw UnsupportedOperationException("RestoreState without a matching SaveState");
   impl_->current = impl_->saved.back();
   impl_->saved.pop_back();
-  if (impl_->saved.empty()) impl_->FlushLines();
 }
 
 void Graphics::Translate(double dx, double dy) { impl_->current.transform.Translate(dx, dy); }
@@ -146,7 +140,7 @@ void Graphics::FillRectangle(double x, double y, double width, double height) {
 void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y) {
   if (!picture) throw NilObjectException("DrawPicture with a nil picture");
   impl_->UseTransform(impl_->current.transform);
-  impl_->Painter().drawImage(QPointF(x, y), DrawnImage(*picture));
+  impl_->Painter().drawImage(QPointF(x, y), picture->Internals().image);
 }
 
 void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y, double width, double height,
@@ -156,7 +150,7 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y, doub
   QPainter& painter = impl_->Painter();
   const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  painter.drawImage(QRectF(x, y, width, height), DrawnImage(*picture),
+  painter.drawImage(QRectF(x, y, width, height), picture->Internals().image,
                     QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }

@@ -79,11 +79,11 @@ struct Graphics::Impl {
   void UseIdentity();
 
   // Lines already mapped to pixel coordinates, drawn with the current pen.
-  // While a SaveState is open they are gathered and drawn in one call (Qt
-  // strokes a batch much faster than single lines); they are drawn at the
-  // outermost RestoreState, before the pen or the transform changes and
-  // before anything else is drawn or the painter is handed out, so outside
-  // SaveState brackets the picture is always up to date.
+  // They are gathered and drawn in one call (Qt strokes a batch much faster
+  // than single lines): before the pen or the transform changes, before
+  // anything else is drawn or the painter is handed out, and before anyone
+  // reads the picture's pixels (Picture::Internals), so nobody ever sees the
+  // picture without them.
   void QueueLine(const QLineF& line);
   void FlushLines();
 

@@ -30,6 +30,11 @@ Picture::~Picture() {
   if (impl_->graphics) impl_->graphics->Internals().EndDrawing();
 }
 
+Picture::Impl& Picture::Internals() const {
+  if (impl_->graphics) impl_->graphics->Internals().FlushLines();
+  return *impl_;
+}
+
 std::int64_t Picture::Width() const { return impl_->image.width(); }
 std::int64_t Picture::Height() const { return impl_->image.height(); }
 

@@ -62,7 +62,7 @@ void Picture::Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t 
     throw InvalidArgumentException("Picture.Save quality " + std::to_string(quality) + " is outside 0 to 100");
   const QString path = QString::fromStdString(file->NativePath());
   CheckTarget(path);
-  WriteReplacing(path, EncodePNG(impl_->image, quality, path));
+  WriteReplacing(path, EncodePNG(Internals().image, quality, path));
 }
 
 }  // namespace framework
