@@ -45,8 +45,10 @@ class CanvasWidget : public ForwardingWidget<DesktopCanvas, QWidget> {
   // The events one pointer move gives rise to on its way to the canvas.
   static bool IsPointerMovement(QEvent::Type type) { return type == QEvent::MouseMove || type == QEvent::HoverMove; }
 
+  // Only the first button pressed raises MouseDown; a release that never
+  // arrived (the pointer was grabbed elsewhere) does not block later presses.
   void mousePressEvent(QMouseEvent* event) override {
-    if (!owner_ || dragging_) return;
+    if (!owner_ || event->buttons() != event->button()) return;
     const QPoint p = event->position().toPoint();
     dragging_ = owner_->RaiseMouseDown(p.x(), p.y());
   }

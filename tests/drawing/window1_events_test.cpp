@@ -108,6 +108,17 @@ TEST_F(CanvasMouse, PressOnTheLabelReachesTheCanvas) {
   EXPECT_EQ(Window1TestAccess::LastX(*window), -1);
 }
 
+TEST_F(CanvasMouse, PressAfterAReleaseThatNeverArrivedStillClears) {
+  QTest::mousePress(CanvasWidget(), Qt::LeftButton, {}, QPoint(200, 200));
+  // The release went to whoever grabbed the pointer meanwhile, never here.
+  Stroke(300, 300, 340, 330);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), CanvasWidget()->mapToGlobal(QPointF(100, 100)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(CanvasWidget(), &press);
+  EXPECT_EQ(Window1TestAccess::LastX(*window), -1);
+  EXPECT_TRUE(AllOpaqueBlack(Buffer()));
+}
+
 TEST_F(CanvasMouse, DraggingWithTheButtonHeldDoesNotDraw) {
   QTest::mousePress(CanvasWidget(), Qt::LeftButton, {}, QPoint(200, 200));
   for (int i = 1; i <= 5; ++i) {
