@@ -3,48 +3,50 @@
 // The main window's design-time settings, one layout record each for the
 // window, the canvas and the instruction label.
 
+#include <cstdint>
+#include <string_view>
+
+#include "app/window_record.h"
 #include "framework/layout_record.h"
 
 namespace window1_records {
 
-inline constexpr auto kWindow = framework::MakeLayoutRecord([](auto& r) {
-  r.Int64("Width", 600);
-  r.Int64("Height", 600);
-  r.Int64("MinimumWidth", 64);
-  r.Int64("MinimumHeight", 64);
-  r.Int64("MaximumWidth", 32000);
-  r.Int64("MaximumHeight", 32000);
-  r.Int64("Type", 0);
-  r.String("Title", "Tessaly Prismelle");
-  r.Boolean("HasCloseButton", true);
-  r.Boolean("HasMaximizeButton", true);
-  r.Boolean("HasMinimizeButton", true);
-  r.Boolean("HasFullScreenButton", false);
-  r.Boolean("HasTitleBar", true);
-  r.Boolean("Resizeable", true);
-  r.Boolean("FullScreen", false);
-  r.Int64("DefaultLocation", 2);
-  r.Boolean("Visible", true);
-  r.Boolean("HasBackgroundColor", false);
-});
+inline constexpr program::WindowSettings kWindowSettings{600, 600, "Tessaly Prismelle", true, true, true, true, true};
+inline constexpr auto kWindow = program::WindowRecord<kWindowSettings>();
 
-inline constexpr auto kCanvasPrismelle = framework::MakeLayoutRecord([](auto& r) {
-  r.String("Name", "CanvasPrismelle");
+// Where a control lies and how it follows the window: the entries both
+// controls' records begin with.
+struct Placement {
+  std::string_view name;
+  std::int64_t left, top, width, height;
+  bool lockLeft, lockTop, lockRight, lockBottom;
+};
+
+template <class Record>
+constexpr void PlacementEntries(Record& r, const Placement& p) {
+  r.String("Name", p.name);
   r.Int64("Index", -2147483648LL);
-  r.Int64("Left", 0);
-  r.Int64("Top", 0);
-  r.Int64("Width", 600);
-  r.Int64("Height", 600);
-  r.Boolean("LockLeft", true);
-  r.Boolean("LockTop", true);
-  r.Boolean("LockRight", true);
-  r.Boolean("LockBottom", true);
+  r.Int64("Left", p.left);
+  r.Int64("Top", p.top);
+  r.Int64("Width", p.width);
+  r.Int64("Height", p.height);
+  r.Boolean("LockLeft", p.lockLeft);
+  r.Boolean("LockTop", p.lockTop);
+  r.Boolean("LockRight", p.lockRight);
+  r.Boolean("LockBottom", p.lockBottom);
   r.Int64("TabIndex", 0);
   r.Int64("TabPanelIndex", 0);
   r.Boolean("TabStop", true);
   r.Boolean("AllowAutoDeactivate", true);
   r.Boolean("Enabled", true);
   r.String("Tooltip", "");
+}
+
+inline constexpr Placement kCanvasPlacement{"CanvasPrismelle", 0, 0, 600, 600, true, true, true, true};
+inline constexpr Placement kLabelPlacement{"LabelInstructions", 0, 0, 121, 78, true, true, false, false};
+
+inline constexpr auto kCanvasPrismelle = framework::MakeLayoutRecord([](auto& r) {
+  PlacementEntries(r, kCanvasPlacement);
   r.Boolean("AllowFocusRing", true);
   r.Boolean("Visible", true);
   r.Boolean("AllowFocus", false);
@@ -56,22 +58,7 @@ inline constexpr char kInstructions[] =
     "Move mouse to draw.\r\nClick to clear.\r\nPress '+' or '-' to change symmetry.";
 
 inline constexpr auto kLabelInstructions = framework::MakeLayoutRecord([](auto& r) {
-  r.String("Name", "LabelInstructions");
-  r.Int64("Index", -2147483648LL);
-  r.Int64("Left", 0);
-  r.Int64("Top", 0);
-  r.Int64("Width", 121);
-  r.Int64("Height", 78);
-  r.Boolean("LockLeft", true);
-  r.Boolean("LockTop", true);
-  r.Boolean("LockRight", false);
-  r.Boolean("LockBottom", false);
-  r.Int64("TabIndex", 0);
-  r.Int64("TabPanelIndex", 0);
-  r.Boolean("TabStop", true);
-  r.Boolean("AllowAutoDeactivate", true);
-  r.Boolean("Enabled", true);
-  r.String("Tooltip", "");
+  PlacementEntries(r, kLabelPlacement);
   r.Boolean("Multiline", true);
   r.Boolean("Selectable", false);
   r.Int64("TextAlignment", 0);

@@ -7,31 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/window_record.h"
 #include "framework/layout_record.h"
 #include "info/build_settings.h"
 
 namespace win_about_records {
 
-inline constexpr auto kWindow = framework::MakeLayoutRecord([](auto& r) {
-  r.Int64("Width", 234);
-  r.Int64("Height", 398);
-  r.Int64("MinimumWidth", 64);
-  r.Int64("MinimumHeight", 64);
-  r.Int64("MaximumWidth", 32000);
-  r.Int64("MaximumHeight", 32000);
-  r.Int64("Type", 0);
-  r.String("Title", "About");
-  r.Boolean("HasCloseButton", false);
-  r.Boolean("HasMaximizeButton", false);
-  r.Boolean("HasMinimizeButton", false);
-  r.Boolean("HasFullScreenButton", false);
-  r.Boolean("HasTitleBar", true);
-  r.Boolean("Resizeable", false);
-  r.Boolean("FullScreen", false);
-  r.Int64("DefaultLocation", 2);
-  r.Boolean("Visible", false);
-  r.Boolean("HasBackgroundColor", false);
-});
+inline constexpr program::WindowSettings kWindowSettings{234, 398, "About", false, false, false, false, false};
+inline constexpr auto kWindow = program::WindowRecord<kWindowSettings>();
 
 // The settings in which the window's labels differ.
 struct LabelSettings {

@@ -4,30 +4,13 @@
 // window, the text area and the OK button. The controls' entries stand in
 // ASCII order of their names.
 
+#include "app/window_record.h"
 #include "framework/layout_record.h"
 
 namespace win_license_records {
 
-inline constexpr auto kWindow = framework::MakeLayoutRecord([](auto& r) {
-  r.Int64("Width", 600);
-  r.Int64("Height", 576);
-  r.Int64("MinimumWidth", 64);
-  r.Int64("MinimumHeight", 64);
-  r.Int64("MaximumWidth", 32000);
-  r.Int64("MaximumHeight", 32000);
-  r.Int64("Type", 0);
-  r.String("Title", "License Agreement");
-  r.Boolean("HasCloseButton", false);
-  r.Boolean("HasMaximizeButton", false);
-  r.Boolean("HasMinimizeButton", false);
-  r.Boolean("HasFullScreenButton", false);
-  r.Boolean("HasTitleBar", true);
-  r.Boolean("Resizeable", true);
-  r.Boolean("FullScreen", false);
-  r.Int64("DefaultLocation", 2);
-  r.Boolean("Visible", true);
-  r.Boolean("HasBackgroundColor", false);
-});
+inline constexpr program::WindowSettings kWindowSettings{600, 576, "License Agreement", false, false, false, true, true};
+inline constexpr auto kWindow = program::WindowRecord<kWindowSettings>();
 
 inline constexpr auto kTxtLicense = framework::MakeLayoutRecord([](auto& r) {
   r.Boolean("AllowAutoDeactivate", true);
