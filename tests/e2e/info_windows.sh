@@ -8,22 +8,6 @@ SHOTS="${E2E_ARTIFACTS:-$PWD}"
 e2e_start_display
 e2e_start_program
 
-# Opens the Help menu's item at the given place from the keyboard.
-open_help_item() {
-  xdotool windowactivate --sync "$WID" key alt+h
-  sleep 0.3
-  shift_down=$1
-  while [ "$shift_down" -gt 0 ]; do xdotool key Down; shift_down=$((shift_down - 1)); done
-  xdotool key Return
-}
-
-# Waits for a visible window of that exact title; sets the variable named $1.
-wait_for_window() {
-  found=$(timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" | head -n1) || true
-  [ -n "$found" ] || e2e_fail "the window '$2' did not appear"
-  eval "$1=$found"
-}
-
 expect_client_size() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   [ "$WIDTH" -eq "$2" ] && [ "$HEIGHT" -eq "$3" ] || e2e_fail "'$4' is ${WIDTH}x$HEIGHT, expected $2x$3"
@@ -38,8 +22,8 @@ expect_gone() {
   e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '^$1\$'" || e2e_fail "'$1' is still shown"
 }
 
-open_help_item 0
-wait_for_window ABOUT "About"
+e2e_choose "^About$" alt+h Return
+ABOUT=$FOUND
 expect_client_size "$ABOUT" 234 398 "About"
 import -window "$ABOUT" "$SHOTS/info-windows-about.png" || e2e_fail "no screenshot of the About window"
 # The donate picture fills its viewer with colour; the window around it is not black.
@@ -47,8 +31,8 @@ set -- $(mean_colour "$SHOTS/info-windows-about.png" 150x80+44+252)
 [ $(( ($1 > $2 ? $1 - $2 : $2 - $1) + ($3 > $2 ? $3 - $2 : $2 - $3) )) -gt 40 ] ||
   e2e_fail "the donate picture is not shown (mean colour $*)"
 
-open_help_item 1
-wait_for_window LICENSE "License Agreement"
+e2e_choose "^License Agreement$" alt+h Down Return
+LICENSE=$FOUND
 expect_client_size "$LICENSE" 600 576 "License Agreement"
 import -window "$LICENSE" "$SHOTS/info-windows-license.png" || e2e_fail "no screenshot of the licence window"
 set -- $(mean_colour "$SHOTS/info-windows-license.png" 8x6+508+545)

@@ -108,3 +108,34 @@ e2e_expect_exit() {
   status=0; wait "$E2E_PROGRAM_PID" || status=$?
   [ "$status" -eq "$1" ] || e2e_fail "exit status $status, expected $1"
 }
+
+# Prints the id of a visible window whose title matches the pattern, waiting
+# up to $2 seconds (20). A window that vanishes while the X server is being
+# searched does not end the wait.
+e2e_find_window() {
+  end=$(( $(date +%s) + ${2:-20} ))
+  while :; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+    if [ -n "$found" ]; then echo "$found"; return 0; fi
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Chooses a menu item of the main window from the keyboard: the menu's
+# access key (e.g. alt+f), then the keys that reach the item, and waits for a
+# window whose title matches $1. A busy machine may swallow keys while the
+# menu pops up, so a try that shows no such window is repeated.
+e2e_choose() {
+  expected=$1; shift
+  opener=$1; shift
+  for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$WID" 2>/dev/null || true
+    xdotool key "$opener"
+    sleep 0.5
+    xdotool key --delay 100 "$@"
+    if FOUND=$(e2e_find_window "$expected" 8); then return 0; fi
+    xdotool key Escape Escape
+  done
+  e2e_fail "the menu did not open a window titled '$expected'"
+}

@@ -11,21 +11,14 @@ target="$E2E_TMP/saved/drawing.png"
 
 # Waits for a visible window whose title matches; sets FOUND.
 e2e_wait_window() {
-  FOUND=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1) || true
-  [ -n "$FOUND" ] || e2e_fail "no window titled '$1'"
-}
-
-e2e_menu() {
-  xdotool windowactivate --sync "$WID" 2>/dev/null || true
-  xdotool key --delay 150 "$@"
+  FOUND=$(e2e_find_window "$1") || e2e_fail "no window titled '$1'"
 }
 
 e2e_move_along 420,300 430,320 440,340 450,360 455,380 450,400 440,420
 e2e_expect_canvas strokes 400
 
 # File > Save as PNG: the first item of the File menu.
-e2e_menu alt+f Return
-e2e_wait_window "Save"
+e2e_choose "Save" alt+f Return
 dialog=$FOUND
 xdotool key --window "$dialog" ctrl+a
 xdotool type --delay 20 "$target"
@@ -38,8 +31,7 @@ size=$("$E2E_PROBE" size "$target") || e2e_fail "the saved file is not a readabl
 
 # Saving again to the same name asks before replacing the file.
 e2e_click_canvas 300 300
-e2e_menu alt+f Return
-e2e_wait_window "Save"
+e2e_choose "Save" alt+f Return
 xdotool key --window "$FOUND" ctrl+a
 xdotool type --delay 20 "$target"
 xdotool key Return
@@ -50,8 +42,7 @@ xdotool key y
 e2e_wait_for 10 "$E2E_PROBE" black "$target" 0 0 "$CANVAS_W" "$CANVAS_H" || e2e_fail "the file was not replaced"
 
 # Help > About, then its License Agreement button.
-e2e_menu alt+h Return
-e2e_wait_window "^About$"
+e2e_choose "^About$" alt+h Return
 about=$FOUND
 e2e_wait_for 10 sh -c "xdotool getactivewindow | grep -qx $about" || e2e_fail "the About window did not come to the front"
 # The button's middle, in the window's own coordinates.
@@ -59,6 +50,9 @@ xdotool mousemove --window "$about" --sync 117 175 click 1
 e2e_wait_window "^License Agreement$"
 
 # File > Exit: the second item of the File menu.
-e2e_menu alt+f Down Return
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+xdotool key alt+f
+sleep 0.5
+xdotool key --delay 100 Down Return
 e2e_expect_exit 0
 echo "PASS"
