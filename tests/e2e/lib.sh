@@ -53,8 +53,7 @@ e2e_start_program() {
   "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
   E2E_PIDS="$E2E_PIDS $E2E_PROGRAM_PID"
-  WID=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tessaly Prismelle \(Symmetry" | head -n1) || true
-  [ -n "$WID" ] || e2e_fail "the main window did not appear"
+  WID=$(e2e_find_window "^Tessaly Prismelle \(Symmetry") || e2e_fail "the main window did not appear"
   e2e_wait_for 10 sh -c "xdotool getactivewindow | grep -qx $WID" || xdotool windowactivate --sync "$WID"
   e2e_geometry
   CANVAS_W=600; CANVAS_H=600
