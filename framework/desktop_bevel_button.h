@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/plugin_control.h"
-#include "framework/font_style.h"
 
 namespace framework {
 
@@ -13,9 +12,8 @@ class ColorGroup;
 
 // A button drawn with a bevelled edge in its own background and caption
 // colours; Pressed runs when the user clicks it.
-class DesktopBevelButton : public PluginControl, public FontStyle {
+class DesktopBevelButton : public PluginControl {
  public:
-  DesktopBevelButton() : FontStyle(static_cast<DesktopUIControl&>(*this)) {}
   static const ClassTable& Lookup();
   const ClassTable& ClassInfo() const override { return Lookup(); }
   void Constructor() override;
@@ -48,6 +46,13 @@ class DesktopBevelButton : public PluginControl, public FontStyle {
   Ref<ColorGroup> TextColor() const { return textColor_; }
   void SetTextColor(const Ref<ColorGroup>& color);
 
+  void SetBold(bool bold);
+  void SetItalic(bool italic);
+  void SetUnderline(bool underline);
+  void SetFontName(const std::string& name);
+  void SetFontSize(float size);
+  void SetFontUnit(std::uint8_t unit) { fontUnit_ = unit; }
+
   // Called by the toolkit side; runs the program's handler, if any.
   void RaisePressed();
 
@@ -59,6 +64,7 @@ class DesktopBevelButton : public PluginControl, public FontStyle {
   std::int64_t menuStyle_ = 0;
   bool value_ = false, hasBackgroundColor_ = false;
   Ref<ColorGroup> backgroundColor_, textColor_;
+  std::uint8_t fontUnit_ = 0;
 };
 
 }  // namespace framework

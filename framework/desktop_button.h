@@ -5,14 +5,12 @@
 #include <string>
 
 #include "framework/desktop_ui_control.h"
-#include "framework/font_style.h"
 
 namespace framework {
 
 // A push button with a caption; Pressed runs when the user clicks it.
-class DesktopButton : public DesktopUIControl, public FontStyle {
+class DesktopButton : public DesktopUIControl {
  public:
-  DesktopButton() : FontStyle(static_cast<DesktopUIControl&>(*this)) {}
   static const ClassTable& Lookup();
   const ClassTable& ClassInfo() const override { return Lookup(); }
   void Constructor() override;
@@ -29,6 +27,13 @@ class DesktopButton : public DesktopUIControl, public FontStyle {
   void SetCancel(bool cancel) { cancel_ = cancel; }
   void SetMacButtonStyle(std::int64_t style) { macButtonStyle_ = style; }
 
+  void SetBold(bool bold);
+  void SetItalic(bool italic);
+  void SetUnderline(bool underline);
+  void SetFontName(const std::string& name);
+  void SetFontSize(float size);
+  void SetFontUnit(std::uint8_t unit) { fontUnit_ = unit; }
+
   // Called by the toolkit side; runs the program's handler, if any.
   void RaisePressed();
 
@@ -36,6 +41,7 @@ class DesktopButton : public DesktopUIControl, public FontStyle {
   PressedHandler pressed_;
   bool cancel_ = false;
   std::int64_t macButtonStyle_ = 0;
+  std::uint8_t fontUnit_ = 0;
 };
 
 }  // namespace framework

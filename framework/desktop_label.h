@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/desktop_ui_control.h"
-#include "framework/font_style.h"
 
 namespace framework {
 
@@ -13,9 +12,8 @@ class ColorGroup;
 
 // A text on a window or on another control. Mouse events pass through a
 // label to what lies beneath unless the label handles them itself.
-class DesktopLabel : public DesktopUIControl, public FontStyle {
+class DesktopLabel : public DesktopUIControl {
  public:
-  DesktopLabel() : FontStyle(static_cast<DesktopUIControl&>(*this)) {}
   static const ClassTable& Lookup();
   const ClassTable& ClassInfo() const override { return Lookup(); }
   void Constructor() override;
@@ -27,6 +25,15 @@ class DesktopLabel : public DesktopUIControl, public FontStyle {
   void SetMultiLine(bool multiLine);
   void SetSelectable(bool selectable);
   void SetTextAlignment(std::int64_t alignment);
+  void SetBold(bool bold);
+  void SetItalic(bool italic);
+  void SetUnderline(bool underline);
+  // "System" is the platform's user-interface font.
+  void SetFontName(const std::string& name);
+  // 0 is the platform's default size.
+  void SetFontSize(float size);
+  void SetFontUnit(std::uint8_t unit) { fontUnit_ = unit; }
+
   // With a MouseDown handler attached the label takes presses on itself
   // instead of passing them through; the handler answers whether it
   // consumed the press.
@@ -40,6 +47,7 @@ class DesktopLabel : public DesktopUIControl, public FontStyle {
  private:
   MouseHandler mouseDown_;
   Ref<ColorGroup> textColor_;
+  std::uint8_t fontUnit_ = 0;
 };
 
 }  // namespace framework

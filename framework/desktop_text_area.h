@@ -4,16 +4,14 @@
 #include <string>
 
 #include "framework/desktop_ui_control.h"
-#include "framework/font_style.h"
 
 namespace framework {
 
 class ColorGroup;
 
 // A multi-line, editable text with a border and scroll bars.
-class DesktopTextArea : public DesktopUIControl, public FontStyle {
+class DesktopTextArea : public DesktopUIControl {
  public:
-  DesktopTextArea() : FontStyle(static_cast<DesktopUIControl&>(*this)) {}
   static const ClassTable& Lookup();
   const ClassTable& ClassInfo() const override { return Lookup(); }
   void Constructor() override;
@@ -46,12 +44,20 @@ class DesktopTextArea : public DesktopUIControl, public FontStyle {
   void SetLineHeight(double height) { lineHeight_ = height; }
   void SetUnicodeMode(std::int64_t mode) { unicodeMode_ = mode; }
 
+  void SetBold(bool bold);
+  void SetItalic(bool italic);
+  void SetUnderline(bool underline);
+  void SetFontName(const std::string& name);
+  void SetFontSize(float size);
+  void SetFontUnit(std::uint8_t unit) { fontUnit_ = unit; }
+
  private:
   Ref<ColorGroup> textColor_, backgroundColor_;
   bool allowSpellChecking_ = true, allowFocusRing_ = true, hideSelection_ = true;
   std::int64_t maximumCharacters_ = 0, unicodeMode_ = 0;
   std::string format_, validationMask_;
   double lineSpacing_ = 1.0, lineHeight_ = 0.0;
+  std::uint8_t fontUnit_ = 0;
 };
 
 }  // namespace framework

@@ -99,6 +99,11 @@ void DesktopBevelButton::SetTextColor(const Ref<ColorGroup>& color) {
   WidgetOf(*this).update();
 }
 
+void DesktopBevelButton::SetBold(bool bold) { qt::SetBold(WidgetOf(*this), bold); }
+void DesktopBevelButton::SetItalic(bool italic) { qt::SetItalic(WidgetOf(*this), italic); }
+void DesktopBevelButton::SetUnderline(bool underline) { qt::SetUnderline(WidgetOf(*this), underline); }
+void DesktopBevelButton::SetFontName(const std::string& name) { qt::SetFontName(WidgetOf(*this), name); }
+void DesktopBevelButton::SetFontSize(float size) { qt::SetFontSize(WidgetOf(*this), size); }
 
 void DesktopBevelButton::RaisePressed() {
   if (pressed_) Dispatch([&] { pressed_(*this); });
@@ -107,7 +112,6 @@ void DesktopBevelButton::RaisePressed() {
 namespace {
 ClassTableSlot bevelButtonClass([] {
   return ClassTableBuilder("DesktopBevelButton", &PluginControl::Lookup())
-      .Properties(FontPropertyRows<DesktopBevelButton>())
       .Properties({
           StringProperty("Caption", &DesktopBevelButton::SetCaption),
           Int64Property("CaptionAlignment", &DesktopBevelButton::SetCaptionAlignment),
@@ -122,6 +126,12 @@ ClassTableSlot bevelButtonClass([] {
           BooleanProperty("Value", &DesktopBevelButton::SetValue),
           BooleanProperty("AllowFocus", &DesktopBevelButton::SetAllowFocus),
           BooleanProperty("HasBackgroundColor", &DesktopBevelButton::SetHasBackgroundColor),
+          BooleanProperty("Bold", &DesktopBevelButton::SetBold),
+          BooleanProperty("Italic", &DesktopBevelButton::SetItalic),
+          BooleanProperty("Underline", &DesktopBevelButton::SetUnderline),
+          StringProperty("FontName", &DesktopBevelButton::SetFontName),
+          SingleProperty("FontSize", &DesktopBevelButton::SetFontSize),
+          FontUnitProperty("FontUnit", &DesktopBevelButton::SetFontUnit),
       })
       .Factory([] { return Ref<Object>(std::make_shared<DesktopBevelButton>()); })
       .Build();

@@ -30,6 +30,11 @@ void DesktopButton::SetCaption(const std::string& caption) { WidgetOf(*this).set
 bool DesktopButton::Default() const { return WidgetOf(*this).isDefault(); }
 void DesktopButton::SetDefault(bool isDefault) { WidgetOf(*this).setDefault(isDefault); }
 
+void DesktopButton::SetBold(bool bold) { qt::SetBold(WidgetOf(*this), bold); }
+void DesktopButton::SetItalic(bool italic) { qt::SetItalic(WidgetOf(*this), italic); }
+void DesktopButton::SetUnderline(bool underline) { qt::SetUnderline(WidgetOf(*this), underline); }
+void DesktopButton::SetFontName(const std::string& name) { qt::SetFontName(WidgetOf(*this), name); }
+void DesktopButton::SetFontSize(float size) { qt::SetFontSize(WidgetOf(*this), size); }
 
 void DesktopButton::RaisePressed() {
   if (pressed_) Dispatch([&] { pressed_(*this); });
@@ -38,12 +43,17 @@ void DesktopButton::RaisePressed() {
 namespace {
 ClassTableSlot buttonClass([] {
   return ClassTableBuilder("DesktopButton", &DesktopUIControl::Lookup())
-      .Properties(FontPropertyRows<DesktopButton>())
       .Properties({
           StringProperty("Caption", &DesktopButton::SetCaption),
           BooleanProperty("Default", &DesktopButton::SetDefault),
           BooleanProperty("Cancel", &DesktopButton::SetCancel),
           Int64Property("MacButtonStyle", &DesktopButton::SetMacButtonStyle),
+          BooleanProperty("Bold", &DesktopButton::SetBold),
+          BooleanProperty("Italic", &DesktopButton::SetItalic),
+          BooleanProperty("Underline", &DesktopButton::SetUnderline),
+          StringProperty("FontName", &DesktopButton::SetFontName),
+          SingleProperty("FontSize", &DesktopButton::SetFontSize),
+          FontUnitProperty("FontUnit", &DesktopButton::SetFontUnit),
       })
       .Factory([] { return Ref<Object>(std::make_shared<DesktopButton>()); })
       .Build();

@@ -65,6 +65,11 @@ void DesktopLabel::SetTextAlignment(std::int64_t alignment) {
   WidgetOf(*this).setAlignment(horizontal | Qt::AlignTop);
 }
 
+void DesktopLabel::SetBold(bool bold) { qt::SetBold(WidgetOf(*this), bold); }
+void DesktopLabel::SetItalic(bool italic) { qt::SetItalic(WidgetOf(*this), italic); }
+void DesktopLabel::SetUnderline(bool underline) { qt::SetUnderline(WidgetOf(*this), underline); }
+void DesktopLabel::SetFontName(const std::string& name) { qt::SetFontName(WidgetOf(*this), name); }
+void DesktopLabel::SetFontSize(float size) { qt::SetFontSize(WidgetOf(*this), size); }
 
 void DesktopLabel::AddMouseDownHandler(MouseHandler handler) {
   mouseDown_ = std::move(handler);
@@ -78,12 +83,17 @@ bool DesktopLabel::RaiseMouseDown(std::int64_t x, std::int64_t y) {
 namespace {
 ClassTableSlot labelClass([] {
   return ClassTableBuilder("DesktopLabel", &DesktopUIControl::Lookup())
-      .Properties(FontPropertyRows<DesktopLabel>())
       .Properties({
           StringProperty("Text", &DesktopLabel::SetText),
           BooleanProperty("MultiLine", &DesktopLabel::SetMultiLine),
           BooleanProperty("Selectable", &DesktopLabel::SetSelectable),
           Int64Property("TextAlignment", &DesktopLabel::SetTextAlignment),
+          BooleanProperty("Bold", &DesktopLabel::SetBold),
+          BooleanProperty("Italic", &DesktopLabel::SetItalic),
+          BooleanProperty("Underline", &DesktopLabel::SetUnderline),
+          StringProperty("FontName", &DesktopLabel::SetFontName),
+          SingleProperty("FontSize", &DesktopLabel::SetFontSize),
+          FontUnitProperty("FontUnit", &DesktopLabel::SetFontUnit),
       })
       .Factory([] { return Ref<Object>(std::make_shared<DesktopLabel>()); })
       .Build();

@@ -77,11 +77,15 @@ void DesktopTextArea::SetTextAlignment(std::int64_t alignment) {
   WidgetOf(*this).setAlignment(horizontal);
 }
 
+void DesktopTextArea::SetBold(bool bold) { qt::SetBold(WidgetOf(*this), bold); }
+void DesktopTextArea::SetItalic(bool italic) { qt::SetItalic(WidgetOf(*this), italic); }
+void DesktopTextArea::SetUnderline(bool underline) { qt::SetUnderline(WidgetOf(*this), underline); }
+void DesktopTextArea::SetFontName(const std::string& name) { qt::SetFontName(WidgetOf(*this), name); }
+void DesktopTextArea::SetFontSize(float size) { qt::SetFontSize(WidgetOf(*this), size); }
 
 namespace {
 ClassTableSlot textAreaClass([] {
   return ClassTableBuilder("DesktopTextArea", &DesktopUIControl::Lookup())
-      .Properties(FontPropertyRows<DesktopTextArea>())
       .Properties({
           StringProperty("Text", &DesktopTextArea::SetText),
           BooleanProperty("ReadOnly", &DesktopTextArea::SetReadOnly),
@@ -101,6 +105,12 @@ ClassTableSlot textAreaClass([] {
           DoubleProperty("LineSpacing", &DesktopTextArea::SetLineSpacing),
           DoubleProperty("LineHeight", &DesktopTextArea::SetLineHeight),
           Int64Property("UnicodeMode", &DesktopTextArea::SetUnicodeMode),
+          BooleanProperty("Bold", &DesktopTextArea::SetBold),
+          BooleanProperty("Italic", &DesktopTextArea::SetItalic),
+          BooleanProperty("Underline", &DesktopTextArea::SetUnderline),
+          StringProperty("FontName", &DesktopTextArea::SetFontName),
+          SingleProperty("FontSize", &DesktopTextArea::SetFontSize),
+          FontUnitProperty("FontUnit", &DesktopTextArea::SetFontUnit),
       })
       .Factory([] { return Ref<Object>(std::make_shared<DesktopTextArea>()); })
       .Build();
