@@ -99,9 +99,10 @@ e2e_stop_display() {
 }
 
 # Starts the program (extra arguments are passed on) and waits for its
-# main window; sets WID.
+# main window; sets WID. E2E_PROGRAM_ENV, when set, holds env(1) arguments
+# that change the program's environment alone, split at blanks.
 e2e_start_program() {
-  "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
+  env ${E2E_PROGRAM_ENV:-} "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
   E2E_PIDS="$E2E_PIDS $E2E_PROGRAM_PID"
   WID=$(e2e_find_window "^Tessaly Prismelle \(Symmetry" 60) || e2e_fail "the main window did not appear"
