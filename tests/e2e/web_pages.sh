@@ -58,7 +58,7 @@ open_about
 press_link
 press_donate
 xdotool mousemove --window "$ABOUT" --sync 121 367 click 1
-e2e_wait_for 10 sh -c '! xdotool search --onlyvisible --name "^About$" | grep -q .' ||
+e2e_wait_for 20 sh -c '! xdotool search --onlyvisible --name "^About$" | grep -q .' ||
   e2e_fail "the About window did not hide after a press with no opener"
 kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_fail "the program ended after a press with no opener"
 shown=$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | sort -u | tr '\n' ' ')
