@@ -52,6 +52,8 @@ void RunInitializers(std::span<const Initializer> table) {
   for (const Initializer& initializer : table) initializer.run();
 }
 
+constexpr std::int32_t kFailureExitCode = 1;
+
 std::string Describe(std::exception_ptr exception) {
   try {
     std::rethrow_exception(exception);
@@ -130,7 +132,7 @@ void RuntimeRunEventLoop() {
 
 void Quit(std::int32_t exitCode) {
   RuntimeState& state = Runtime();
-  state.exitCode = exitCode;
+  if (!state.failed) state.exitCode = exitCode;
   state.quitRequested = true;
   if (state.loopRunning) Loop().Exit(exitCode);
 }
@@ -144,7 +146,8 @@ void RuntimeHandleUnhandledException(std::exception_ptr exception) {
   state.reportingFailure = true;
   Services().showMessage(description + "\nThe application must shut down.");
   state.reportingFailure = false;
-  Quit(1);
+  Quit(kFailureExitCode);
+  state.failed = true;
 }
 
 void Dispatch(const std::function<void()>& programCode) {

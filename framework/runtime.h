@@ -47,7 +47,10 @@ void RuntimeSetBuildVersion(double version);
 void RuntimeInitializeFramework(const std::function<void()>& lateStartup);
 // The event loop; returns when the application quits.
 void RuntimeRunEventLoop();
-// Ends the application with the exit code; the event loop returns.
+// Ends the application with the exit code; the event loop returns. Once an
+// unhandled failure has ended the application, its failure status stays the
+// exit code whatever quits after it (the windows' Closing handlers among
+// them).
 void Quit(std::int32_t exitCode = 0);
 // The default handling of an exception nobody caught: report it to the user
 // and end the application with a failure exit code.

@@ -22,6 +22,9 @@ struct RuntimeState {
   bool loopRunning = false;
   bool quitRequested = false;
   bool reportingFailure = false;
+  // An unhandled failure ends the application: its status is the exit code,
+  // whatever quits after it.
+  bool failed = false;
   int unhandledExceptions = 0;
   std::int32_t exitCode = 0;
   Ref<DesktopApplication> applicationObject;

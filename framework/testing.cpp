@@ -67,6 +67,7 @@ int UnhandledExceptionCount() { return Runtime().unhandledExceptions; }
 
 void ForgetQuitRequest() {
   Runtime().quitRequested = false;
+  Runtime().failed = false;
   Runtime().exitCode = 0;
 }
 
