@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "framework/backend/toolkit.h"
 #include "framework/color.h"
@@ -53,6 +54,17 @@ void RunInitializers(std::span<const Initializer> table) {
 }
 
 constexpr std::int32_t kFailureExitCode = 1;
+
+// Shows the failure's message, then ends the application with the failure
+// status.
+void ReportFailure(const std::string& message) {
+  RuntimeState& state = Runtime();
+  state.reportingFailure = true;
+  Services().showMessage(message);
+  state.reportingFailure = false;
+  Quit(kFailureExitCode);
+  state.failed = true;
+}
 
 std::string Describe(std::exception_ptr exception) {
   try {
@@ -128,6 +140,7 @@ void RuntimeRunEventLoop() {
   state.loopRunning = true;
   Loop().Run();
   state.loopRunning = false;
+  if (!state.failureToReport.empty()) ReportFailure(std::exchange(state.failureToReport, {}));
 }
 
 void Quit(std::int32_t exitCode) {
@@ -142,10 +155,16 @@ void RuntimeHandleUnhandledException(std::exception_ptr exception) {
   const std::string description = Describe(exception);
   std::fprintf(stderr, "%s\n", description.c_str());
   ++state.unhandledExceptions;
-  if (state.reportingFailure) return;  // a failure while one is being reported
-  state.reportingFailure = true;
-  Services().showMessage(description + "\nThe application must shut down.");
-  state.reportingFailure = false;
+  if (state.reportingFailure || !state.failureToReport.empty()) return;  // one is being reported already
+  const std::string message = description + "\nThe application must shut down.";
+  if (!state.loopRunning) {
+    ReportFailure(message);
+    return;
+  }
+  // The toolkit's work on the event that failed may be half done: the
+  // message box's own event loop must not run inside it. The loop ends
+  // first, and the report follows once it has returned.
+  state.failureToReport = message;
   Quit(kFailureExitCode);
   state.failed = true;
 }
@@ -158,6 +177,9 @@ void Dispatch(const std::function<void()>& programCode) {
 }
 
 bool DispatchReturning(const std::function<bool()>& programCode, bool fallback) {
+  // Between a failure and its report the application is ending: what the
+  // toolkit still delivers reaches no program code.
+  if (!Runtime().failureToReport.empty()) return fallback;
   struct Call {
     const std::function<bool()>* code;
     bool result;

@@ -53,7 +53,9 @@ void RuntimeRunEventLoop();
 // them).
 void Quit(std::int32_t exitCode = 0);
 // The default handling of an exception nobody caught: report it to the user
-// and end the application with a failure exit code.
+// and end the application with a failure exit code. Inside the event loop
+// the loop ends first and the message is shown once it has returned, after
+// the event that failed; no program code runs in between.
 void RuntimeHandleUnhandledException(std::exception_ptr exception);
 
 // Runs program code called from the toolkit: an exception never leaves it,

@@ -25,6 +25,9 @@ struct RuntimeState {
   // An unhandled failure ends the application: its status is the exit code,
   // whatever quits after it.
   bool failed = false;
+  // The message of a failure inside the event loop, shown once the loop has
+  // returned.
+  std::string failureToReport;
   int unhandledExceptions = 0;
   std::int32_t exitCode = 0;
   Ref<DesktopApplication> applicationObject;

@@ -68,6 +68,7 @@ int UnhandledExceptionCount() { return Runtime().unhandledExceptions; }
 void ForgetQuitRequest() {
   Runtime().quitRequested = false;
   Runtime().failed = false;
+  Runtime().failureToReport.clear();
   Runtime().exitCode = 0;
 }
 

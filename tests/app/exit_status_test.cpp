@@ -1,8 +1,9 @@
 // The process's exit status on every road through the real entry routine,
 // each run in a child process of its own: a failure in each step of the
 // start-up, and one in a menu command inside the event loop, end the process
-// with the failure status 1; closing the main window or File > Exit ends it
-// with 0. Every object the program makes passes framework::CreateObject,
+// with the failure status 1, the failure's message box shown once the failed
+// event has returned to the loop; closing the main window or File > Exit
+// ends it with 0. Every object the program makes passes framework::CreateObject,
 // which the linker hands to the function below (-Wl,--wrap in
 // tests/app/CMakeLists.txt), so a step fails where the program makes its
 // object.
@@ -50,8 +51,14 @@ std::string FailureMessageOf(const Road& r) {
 }
 
 const Road* road = nullptr;
+// Set while a user's action is being delivered inside the event loop.
+bool actionRunning = false;
 
-void RunAction(void (*action)(const framework::Ref<Window1>&)) { action(Window1::ImplicitInstance()); }
+void RunAction(void (*action)(const framework::Ref<Window1>&)) {
+  actionRunning = true;
+  action(Window1::ImplicitInstance());
+  actionRunning = false;
+}
 
 }  // namespace
 
@@ -86,7 +93,9 @@ std::vector<framework::Initializer> InitializersFor(const Road& r) {
 [[noreturn]] void RunProgramAlong(const Road& r) {
   road = &r;
   framework::testing::RecordMessageBoxes([](const std::string& text) {
-    std::fprintf(stderr, "message box: %s\n", text.c_str());
+    // A message box's own event loop inside the failed event would re-enter
+    // the toolkit while that event is half done.
+    std::fprintf(stderr, "message box%s: %s\n", actionRunning ? " inside the failing action" : "", text.c_str());
   });
   const std::vector<framework::Initializer> initializers = InitializersFor(r);
   char* arguments[] = {programPath, nullptr};
