@@ -112,7 +112,6 @@ void DesktopWindow::ShowIfVisible() {
     ResizeContent(contentWidth_, contentHeight_);
     if (defaultLocation_ == 2) peer_->CentreOnScreen();
   }
-  if (!resizeable_) peer_->SetResizeable(false);
   peer_->Show();
 }
 
@@ -155,6 +154,8 @@ void DesktopWindow::ContentResized(std::int64_t width, std::int64_t height) {
 void DesktopWindow::ResizeContent(std::int64_t width, std::int64_t height) {
   contentWidth_ = ClampExtent(width);
   contentHeight_ = ClampExtent(height);
+  // A window of fixed size takes the program's new size as its limits first.
+  if (!resizeable_) ApplyContentLimits();
   peer_->SetContentSize(contentWidth_, contentHeight_);
 }
 
@@ -168,8 +169,13 @@ std::int64_t DesktopWindow::MinimumHeight() const { return minimumHeight_; }
 std::int64_t DesktopWindow::MaximumWidth() const { return maximumWidth_; }
 std::int64_t DesktopWindow::MaximumHeight() const { return maximumHeight_; }
 
+// A window the user may not resize has its present size as both limits,
+// whatever its minimum and maximum say.
 void DesktopWindow::ApplyContentLimits() {
-  peer_->SetContentLimits(minimumWidth_, minimumHeight_, maximumWidth_, maximumHeight_);
+  if (resizeable_)
+    peer_->SetContentLimits(minimumWidth_, minimumHeight_, maximumWidth_, maximumHeight_);
+  else
+    peer_->SetContentLimits(contentWidth_, contentHeight_, contentWidth_, contentHeight_);
 }
 
 void DesktopWindow::SetMinimumWidth(std::int64_t w) {
@@ -191,7 +197,14 @@ void DesktopWindow::SetMaximumHeight(std::int64_t h) {
 
 void DesktopWindow::SetFrame(bool backend::WindowFrame::*part, bool has) {
   frame_.*part = has;
-  peer_->SetFrame(frame_);
+  ApplyFrame();
+}
+
+// Maximising would resize a window that the user may not resize.
+void DesktopWindow::ApplyFrame() {
+  backend::WindowFrame shown = frame_;
+  shown.maximizeButton = frame_.maximizeButton && resizeable_;
+  peer_->SetFrame(shown);
 }
 
 void DesktopWindow::SetHasCloseButton(bool has) { SetFrame(&backend::WindowFrame::closeButton, has); }
@@ -199,7 +212,12 @@ void DesktopWindow::SetHasMaximizeButton(bool has) { SetFrame(&backend::WindowFr
 void DesktopWindow::SetHasMinimizeButton(bool has) { SetFrame(&backend::WindowFrame::minimizeButton, has); }
 void DesktopWindow::SetHasTitleBar(bool has) { SetFrame(&backend::WindowFrame::titleBar, has); }
 
-void DesktopWindow::SetResizeable(bool resizeable) { resizeable_ = resizeable; }
+void DesktopWindow::SetResizeable(bool resizeable) {
+  resizeable_ = resizeable;
+  ApplyContentLimits();
+  ApplyFrame();
+  peer_->SetResizeable(resizeable);
+}
 
 void DesktopWindow::SetFullScreen(bool fullScreen) { peer_->SetFullScreen(fullScreen); }
 

@@ -111,6 +111,7 @@ class DesktopWindow : public Object {
   void ResizeContent(std::int64_t width, std::int64_t height);
   void ApplyContentLimits();
   void SetFrame(bool backend::WindowFrame::*part, bool has);
+  void ApplyFrame();
 
   // Declared first, so that the controls go before the native window.
   std::unique_ptr<backend::WindowPeer> peer_;

@@ -36,10 +36,17 @@ class WindowPeer {
   // The native window grows or shrinks so that its content area gets this
   // size (the menu bar comes on top of it).
   virtual void SetContentSize(std::int64_t width, std::int64_t height) = 0;
-  // The content sizes the user can resize the window between.
+  // The content sizes the user can resize the window between. The limits
+  // belong to the native window itself (the window manager reads them from
+  // there), menu bar added, and hold for maximising too. A window that is not
+  // resizeable gets its present content size as both limits, again with
+  // every later SetContentSize (the core calls SetContentLimits first).
   virtual void SetContentLimits(std::int64_t minimumWidth, std::int64_t minimumHeight, std::int64_t maximumWidth,
                                 std::int64_t maximumHeight) = 0;
-  // False keeps the content area at its present size whatever the user does.
+  // Whether the user may resize the window by its frame. The core has set
+  // the equal limits and a frame without a maximise button before it calls
+  // this with false; a platform that shows more (a size grip, a resizing
+  // border) leaves it out.
   virtual void SetResizeable(bool resizeable) = 0;
   virtual void SetFrame(const WindowFrame& frame) = 0;
   virtual void SetFullScreen(bool fullScreen) = 0;

@@ -35,19 +35,30 @@ void WindowPeer::SetTitle(const std::string& title) { widget_->setWindowTitle(QS
 void WindowPeer::SetContentSize(std::int64_t width, std::int64_t height) {
   contentWidth_ = ToExtent(width);
   contentHeight_ = ToExtent(height);
+  ApplyLimits();  // the menu bar may have come or gone
   widget_->resize(contentWidth_, ToExtent(std::int64_t{contentHeight_} + MenuBarHeight()));
 }
 
 void WindowPeer::SetContentLimits(std::int64_t minimumWidth, std::int64_t minimumHeight, std::int64_t maximumWidth,
                                   std::int64_t maximumHeight) {
-  ContentWidget* content = widget_->Content();
-  content->setMinimumSize(ToExtent(minimumWidth), ToExtent(minimumHeight));
-  content->setMaximumSize(ToExtent(maximumWidth), ToExtent(maximumHeight));
+  limits_.minimum = QSize(ToExtent(minimumWidth), ToExtent(minimumHeight));
+  limits_.maximum = QSize(ToExtent(maximumWidth), ToExtent(maximumHeight));
+  ApplyLimits();
 }
 
-void WindowPeer::SetResizeable(bool resizeable) {
-  if (!resizeable) widget_->Content()->setFixedSize(contentWidth_, contentHeight_);
+// The window manager reads the limits from the toolkit window itself, whose
+// menu bar comes on top of the content area.
+void WindowPeer::ApplyLimits() {
+  ContentWidget* content = widget_->Content();
+  content->setMinimumSize(limits_.minimum);
+  content->setMaximumSize(limits_.maximum);
+  const int bar = MenuBarHeight();
+  widget_->setMinimumSize(limits_.minimum.width(), ToExtent(std::int64_t{limits_.minimum.height()} + bar));
+  widget_->setMaximumSize(limits_.maximum.width(), ToExtent(std::int64_t{limits_.maximum.height()} + bar));
 }
+
+// The core gives a window of fixed size equal limits and no maximise button.
+void WindowPeer::SetResizeable(bool) {}
 
 void WindowPeer::SetFrame(const backend::WindowFrame& frame) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QSize>
+#include <QWidget>
 #include <string_view>
 #include <cstdint>
 #include <memory>
@@ -41,9 +43,16 @@ class WindowPeer : public backend::WindowPeer {
   int MenuBarHeight() const;
 
  private:
+  struct Limits {
+    QSize minimum{0, 0};
+    QSize maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  };
+  void ApplyLimits();
+
   QPointer<WindowWidget> widget_;
   std::unique_ptr<backend::MenuBarPeer> menuBar_;
   int contentWidth_ = 100, contentHeight_ = 100;
+  Limits limits_;
 };
 
 // The content area of a Qt window peer.

@@ -25,6 +25,13 @@ expect_gone() {
 e2e_choose "^About$" alt+h Return
 ABOUT=$FOUND
 expect_client_size "$ABOUT" 234 398 "About"
+# The About window keeps its size whatever is done to its frame. The main
+# window's resize, waited for, is asked after both: once it is done, the
+# window manager has dealt with them.
+xdotool windowsize "$ABOUT" 500 600
+wmctrl -i -r "$ABOUT" -b add,maximized_vert,maximized_horz
+timeout 20 xdotool windowsize --sync "$WID" 640 620 || e2e_fail "the main window was not resized"
+expect_client_size "$ABOUT" 234 398 "About after a resize and a maximise"
 import -window "$ABOUT" "$SHOTS/info-windows-about.png" || e2e_fail "no screenshot of the About window"
 # The donate picture fills its viewer with colour; the window around it is not black.
 set -- $(mean_colour "$SHOTS/info-windows-about.png" 150x80+44+252)

@@ -48,6 +48,23 @@ TEST_F(InformationWindowWidgets, AboutLabelsButtonsAndImage) {
   EXPECT_TRUE(WidgetOf(*window->imgDonate())->focusPolicy() & Qt::TabFocus);
 }
 
+// The window manager reads the size limits and the title bar's buttons from
+// the toolkit window itself: the About window's are equal and offer no
+// maximise, the licence window's allow resizing.
+TEST_F(InformationWindowWidgets, OnlyTheLicenceWindowCanBeResized) {
+  auto about = winAbout::ImplicitInstance();
+  about->Show(nullptr);
+  auto license = winLicense::ImplicitInstance();
+  test_support::ProcessEvents();
+  QMainWindow* fixed = WidgetOf(*about);
+  EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
+  EXPECT_EQ(fixed->maximumSize(), fixed->size());
+  EXPECT_FALSE(fixed->windowFlags() & Qt::WindowMaximizeButtonHint);
+  QMainWindow* resizable = WidgetOf(*license);
+  EXPECT_EQ(resizable->minimumSize(), QSize(64, 64));
+  EXPECT_EQ(resizable->maximumSize(), QSize(32000, 32000));
+}
+
 TEST_F(InformationWindowWidgets, ContentWidgetsTakeTheRecordedSizes) {
   auto about = winAbout::ImplicitInstance();
   about->Show(nullptr);
