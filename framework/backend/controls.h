@@ -90,7 +90,8 @@ class TextAreaPeer : public TextControlPeer {
   virtual void SetReadOnly(bool readOnly) = 0;
   virtual void SetWrap(bool wrap) = 0;
   virtual void SetBorder(bool border) = 0;
-  // A scroll bar appears when needed where allowed, never elsewhere.
+  // A scroll bar that is asked for shows always, also while the whole text
+  // fits (it then cannot scroll); one that is not asked for never shows.
   virtual void SetScrollBars(bool horizontal, bool vertical) = 0;
   virtual void SetStyledText(bool allowed) = 0;
   // True: the Tab key types a tab; false: it moves the focus on.

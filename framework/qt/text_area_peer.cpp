@@ -24,7 +24,7 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, std::optional<Co
   widget.setPalette(palette);
 }
 
-Qt::ScrollBarPolicy ScrollBarWhen(bool allowed) { return allowed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
+Qt::ScrollBarPolicy ScrollBarWhen(bool asked) { return asked ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; }
 
 class TextAreaPeer : public WidgetPeer<backend::TextAreaPeer, TextAreaWidget> {
  public:

@@ -134,6 +134,21 @@ TEST_F(AppliedRecordsTest, LicenceControlsShowTheirSettings) {
   EXPECT_FALSE(button->AllowTabStop());
 }
 
+// The record asks for a vertical scroll bar: it shows along the right edge
+// even while the whole text fits, where the white text area would be.
+TEST_F(AppliedRecordsTest, LicenceTextShowsItsVerticalScrollBarForAShortText) {
+  auto window = winLicense::ImplicitInstance();
+  window->txtLicense()->SetText("One line.");
+  test_support::ProcessEvents();
+  const test_support::Image shot(*framework::testing::Grab(*window->txtLicense()));
+  const int middle = shot.Height() / 2;
+  EXPECT_EQ(shot.Pixel(shot.Width() / 2, middle), test_support::Opaque(255, 255, 255));
+  int darkest = 255;
+  for (int x = shot.Width() - 12; x < shot.Width() - 3; ++x)
+    darkest = std::min(darkest, test_support::Lightness(shot.Pixel(x, middle)));
+  EXPECT_LT(darkest, 245) << "the right edge is as white as the text area";
+}
+
 TEST_F(AppliedRecordsTest, BevelButtonPaintsItsCaptionOnLightGreen) {
   auto window = winLicense::ImplicitInstance();
   test_support::ProcessEvents();

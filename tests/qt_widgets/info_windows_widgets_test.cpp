@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "framework/qt/testing_qt.h"
@@ -22,7 +23,7 @@ TEST_F(InformationWindowWidgets, LicenceTextAreaAndButton) {
   auto window = winLicense::ImplicitInstance();
   auto* text = static_cast<QTextEdit*>(WidgetOf(*window->txtLicense()));
   EXPECT_FALSE(text->isReadOnly());
-  EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_NE(text->frameShape(), QFrame::NoFrame);
   EXPECT_EQ(text->font().pixelSize(), 14);
@@ -35,6 +36,17 @@ TEST_F(InformationWindowWidgets, LicenceTextAreaAndButton) {
   EXPECT_EQ(button->font().families().value(0), "Consolas");
   EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << "AllowTabStop False";
   EXPECT_TRUE(button->focusPolicy() & Qt::ClickFocus) << "AllowFocus True";
+}
+
+// The vertical scroll bar the record asks for stays, also for a text that
+// fits.
+TEST_F(InformationWindowWidgets, LicenceScrollBarShowsForAShortText) {
+  auto window = winLicense::ImplicitInstance();
+  auto* text = static_cast<QTextEdit*>(WidgetOf(*window->txtLicense()));
+  window->txtLicense()->SetText("One line.");
+  test_support::ProcessEvents();
+  EXPECT_TRUE(text->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(text->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(InformationWindowWidgets, AboutLabelsButtonsAndImage) {
