@@ -37,6 +37,9 @@ class DesktopButton : public DesktopUIControl {
   // Called by the backend for a click; runs the program's handler, if any.
   void RaisePressed();
 
+ protected:
+  backend::FocusRule FocusRuleNow() const override { return {true, TabStop()}; }
+
  private:
   backend::ButtonPeer& ButtonPeer() const;
 

@@ -8,7 +8,10 @@ namespace framework {
 
 void DesktopCanvas::Constructor() { SetPeer(backend::ActiveToolkit().NewCanvas(*this)); }
 
-void DesktopCanvas::SetAllowFocus(bool allow) { Peer().SetFocusRule({allow, allow}); }
+void DesktopCanvas::SetAllowFocus(bool allow) {
+  allowFocus_ = allow;
+  ApplyFocusRule();
+}
 
 void DesktopCanvas::PointerPressed(std::int64_t x, std::int64_t y) {
   dragging_ = mouseDown_ && DispatchReturning([&] { return mouseDown_(*this, x, y); });

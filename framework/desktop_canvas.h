@@ -47,7 +47,11 @@ class DesktopCanvas : public DesktopUIControl {
   // How many times the canvas was painted so far.
   int PaintCount() const { return paints_; }
 
+ protected:
+  backend::FocusRule FocusRuleNow() const override { return {allowFocus_, allowFocus_ && TabStop()}; }
+
  private:
+  bool allowFocus_ = false;
   MouseHandler mouseDown_;
   MoveHandler mouseMove_, mouseDrag_, mouseUp_;
   PaintHandler paint_;

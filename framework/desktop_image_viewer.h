@@ -28,6 +28,10 @@ class DesktopImageViewer : public PluginControl {
   // handler, if any.
   bool PointerPressed(std::int64_t x, std::int64_t y);
 
+ protected:
+  // Not by a click: the Tab key alone brings the focus to a viewer.
+  backend::FocusRule FocusRuleNow() const override { return {false, TabStop()}; }
+
  private:
   Ref<Picture> image_;
   MouseHandler mouseDown_;

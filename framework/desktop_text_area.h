@@ -42,6 +42,9 @@ class DesktopTextArea : public DesktopUIControl {
   using DesktopUIControl::SetItalic;
   using DesktopUIControl::SetUnderline;
 
+ protected:
+  backend::FocusRule FocusRuleNow() const override { return {true, TabStop()}; }
+
  private:
   backend::TextAreaPeer& TextPeer() const;
 

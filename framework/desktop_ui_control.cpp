@@ -15,7 +15,24 @@ backend::ControlPeer& DesktopUIControl::Peer() const {
   return *peer_;
 }
 
-void DesktopUIControl::SetPeer(std::unique_ptr<backend::ControlPeer> peer) { peer_ = std::move(peer); }
+void DesktopUIControl::SetPeer(std::unique_ptr<backend::ControlPeer> peer) {
+  peer_ = std::move(peer);
+  ApplyFocusRule();
+}
+
+void DesktopUIControl::ApplyFocusRule() {
+  if (peer_) peer_->SetFocusRule(FocusRuleNow());
+}
+
+void DesktopUIControl::SetTabIndex(std::int64_t index) {
+  tabIndex_ = index;
+  if (window_) window_->UpdateTabOrder();
+}
+
+void DesktopUIControl::SetTabStop(bool tabStop) {
+  tabStop_ = tabStop;
+  ApplyFocusRule();
+}
 
 void DesktopUIControl::SetGeometry(const Rect& geometry) {
   Peer().SetGeometry(geometry);
@@ -146,7 +163,7 @@ ClassTableSlot controlClass([] {
           BooleanProperty("LockBottom", &DesktopUIControl::SetLockBottom),
           Int64Property("TabIndex", &DesktopUIControl::SetTabIndex),
           StoredProperty("TabPanelIndex", PropertyType::Int64),
-          StoredProperty("TabStop", PropertyType::Boolean),
+          BooleanProperty("TabStop", &DesktopUIControl::SetTabStop),
           StoredProperty("AllowAutoDeactivate", PropertyType::Boolean),
           BooleanProperty("Enabled", &DesktopUIControl::SetEnabled),
           StringProperty("Tooltip", &DesktopUIControl::SetTooltip),

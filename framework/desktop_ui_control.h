@@ -51,8 +51,13 @@ class DesktopUIControl : public Object {
   void SetLockRight(bool lock) { lockRight_ = lock; }
   void SetLockBottom(bool lock) { lockBottom_ = lock; }
 
+  // The window's controls take the Tab key in the order of their TabIndex
+  // (equal ones in the order they were added), stopping at the tab stops
+  // that can take the focus.
   std::int64_t TabIndex() const { return tabIndex_; }
-  void SetTabIndex(std::int64_t index) { tabIndex_ = index; }
+  void SetTabIndex(std::int64_t index);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   const std::string& Tooltip() const { return tooltip_; }
@@ -80,6 +85,12 @@ class DesktopUIControl : public Object {
   // Installs the native control the control shows through.
   void SetPeer(std::unique_ptr<backend::ControlPeer> peer);
 
+  // How the control takes the keyboard focus now; a control of the base
+  // class, such as a label, never takes it.
+  virtual backend::FocusRule FocusRuleNow() const { return {}; }
+  // Hands the native control its focus rule after a change of it.
+  void ApplyFocusRule();
+
   // The font settings of the controls that show text; the derived classes
   // that have them make them public.
   const FontSettings& Font() const { return font_; }
@@ -105,6 +116,7 @@ class DesktopUIControl : public Object {
   Rect geometry_{0, 0, 0, 0};
   bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
   std::int64_t tabIndex_ = 0;
+  bool tabStop_ = true;
   bool enabled_ = true, transparent_ = false, visible_ = true;
   std::string tooltip_;
   FontSettings font_;

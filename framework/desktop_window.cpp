@@ -48,6 +48,17 @@ void DesktopWindow::AddControl(const std::string& name, const Ref<DesktopUIContr
   control->SetName(name);
   controls_.push_back(control);
   control->AttachToWindow(*this);
+  UpdateTabOrder();
+}
+
+void DesktopWindow::UpdateTabOrder() {
+  std::vector<DesktopUIControl*> order;
+  for (const auto& control : controls_) order.push_back(control.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const DesktopUIControl* a, const DesktopUIControl* b) { return a->TabIndex() < b->TabIndex(); });
+  std::vector<backend::ControlPeer*> peers;
+  for (const DesktopUIControl* control : order) peers.push_back(&control->Peer());
+  peer_->SetTabOrder(peers);
 }
 
 Ref<DesktopUIControl> DesktopWindow::ControlByName(std::string_view name) const {

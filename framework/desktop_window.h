@@ -38,6 +38,9 @@ class DesktopWindow : public Object {
   static Ref<Object> New(const ClassTable& table);
 
   void AddControl(const std::string& name, const Ref<DesktopUIControl>& control);
+  // Hands the backend the order in which Tab visits the controls; called
+  // whenever a control comes or its TabIndex changes.
+  void UpdateTabOrder();
   Ref<DesktopUIControl> ControlByName(std::string_view name) const;
   const std::vector<Ref<DesktopUIControl>>& Controls() const { return controls_; }
 

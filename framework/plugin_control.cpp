@@ -2,15 +2,9 @@
 
 namespace framework {
 
-void PluginControl::SetAllowTabStop(bool allow) {
-  allowTabStop_ = allow;
-  focus_.byTab = allow;
-  Peer().SetFocusRule(focus_);
-}
-
 void PluginControl::SetAllowFocus(bool allow) {
-  focus_ = {allow, allow && allowTabStop_};
-  Peer().SetFocusRule(focus_);
+  allowFocus_ = allow;
+  ApplyFocusRule();
 }
 
 namespace {

@@ -16,17 +16,18 @@ class PluginControl : public DesktopUIControl {
  public:
   static const ClassTable& Lookup();
 
-  bool AllowTabStop() const { return allowTabStop_; }
-  void SetAllowTabStop(bool allow);
+  // The control's TabStop under the plug-in controls' own name.
+  bool AllowTabStop() const { return TabStop(); }
+  void SetAllowTabStop(bool allow) { SetTabStop(allow); }
 
  protected:
-  // Taking the focus by a click, and with it by the Tab key while the tab
-  // stop is allowed; without it not at all.
+  // Taking the focus by a click, and with it by the Tab key while it is a
+  // tab stop; without it not at all.
   void SetAllowFocus(bool allow);
+  backend::FocusRule FocusRuleNow() const override { return {allowFocus_, allowFocus_ && TabStop()}; }
 
  private:
-  bool allowTabStop_ = true;
-  backend::FocusRule focus_;
+  bool allowFocus_ = false;
 };
 
 }  // namespace framework

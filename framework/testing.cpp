@@ -24,6 +24,7 @@ bool WaitUntilShown(const DesktopWindow& window) { return Driver().WaitUntilShow
 bool IsShown(const DesktopWindow& window) { return Driver().IsShown(window.Peer()); }
 
 void PressKey(const DesktopWindow& window, const std::string& text) { Driver().PressKey(window.Peer(), text); }
+bool HasFocus(const DesktopUIControl& control) { return Driver().HasFocus(control.Peer()); }
 void TypeText(const DesktopUIControl& control, const std::string& text) {
   Driver().TypeText(control.Peer(), text);
 }

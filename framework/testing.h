@@ -27,8 +27,10 @@ bool WaitUntilShown(const DesktopWindow& window);
 // Whether the window is on screen now.
 bool IsShown(const DesktopWindow& window);
 
-// Real input, as the platform delivers the user's.
+// Real input, as the platform delivers the user's; "\t" is the Tab key.
 void PressKey(const DesktopWindow& window, const std::string& text);
+// Whether the control has the keyboard focus of its window.
+bool HasFocus(const DesktopUIControl& control);
 // Types into a text control, starting at the start of its text.
 void TypeText(const DesktopUIControl& control, const std::string& text);
 void MovePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y, bool buttonHeld = false);

@@ -29,8 +29,11 @@ class TestDriver {
   virtual bool WaitUntilShown(WindowPeer& window) = 0;
   // Whether the window is on screen now (shown and not hidden since).
   virtual bool IsShown(WindowPeer& window) = 0;
-  // A key press and release with this text, sent to the window.
+  // A key press and release with this text, sent to the window; "\t" is
+  // the Tab key, which moves the focus on as the platform does.
   virtual void PressKey(WindowPeer& window, const std::string& text) = 0;
+  // Whether the control has the keyboard focus of its window.
+  virtual bool HasFocus(ControlPeer& control) = 0;
   // Types the text into a text control as the keyboard would, one key per
   // character, the caret first put at the start of the control's text.
   virtual void TypeText(ControlPeer& control, const std::string& text) = 0;

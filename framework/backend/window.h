@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/color.h"
 
 namespace framework::backend {
 
+class ControlPeer;
 class MenuBarPeer;
 
 // Which parts of the title bar a window offers.
@@ -57,6 +59,12 @@ class WindowPeer {
   // Shows the window without blocking, raises it and gives it the focus.
   virtual void Show() = 0;
   virtual void Hide() = 0;
+
+  // The order in which the Tab key (Shift+Tab backwards) visits the
+  // window's controls, all of them, wherever they lie; it stops only at
+  // those whose focus rule allows Tab, and goes on at the first after the
+  // last. Called again whenever a control comes or its TabIndex changes.
+  virtual void SetTabOrder(const std::vector<ControlPeer*>& controls) = 0;
 
   // The window's menu bar; it shows nothing until the core installs a tree.
   virtual MenuBarPeer& MenuBar() = 0;

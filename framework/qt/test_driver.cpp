@@ -43,7 +43,9 @@ void SendMouse(QWidget& control, QEvent::Type type, std::int64_t x, std::int64_t
 }
 
 void SendKey(QWidget& target, QEvent::Type type, const QString& text) {
-  const int key = text.size() == 1 ? static_cast<int>(text.at(0).toUpper().unicode()) : int{Qt::Key_unknown};
+  const int key = text == "\t"          ? int{Qt::Key_Tab}
+                  : text.size() == 1 ? static_cast<int>(text.at(0).toUpper().unicode())
+                                     : int{Qt::Key_unknown};
   QKeyEvent event(type, key, Qt::NoModifier, text);
   QApplication::sendEvent(&target, &event);
 }
@@ -78,6 +80,13 @@ void TestDriver::PressKey(backend::WindowPeer& window, const std::string& text) 
 }
 
 bool TestDriver::IsShown(backend::WindowPeer& window) { return WidgetOf(window).isVisible(); }
+
+// The window's focus widget, active or not; a text area's focus is on the
+// area itself, whose viewport passes it on.
+bool TestDriver::HasFocus(backend::ControlPeer& control) {
+  QWidget& widget = WidgetOf(control);
+  return widget.window()->focusWidget() == &widget;
+}
 
 void TestDriver::TypeText(backend::ControlPeer& control, const std::string& text) {
   QWidget& widget = WidgetOf(control);

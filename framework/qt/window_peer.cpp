@@ -6,6 +6,7 @@
 
 #include "framework/desktop_window.h"
 #include "framework/qt/colors.h"
+#include "framework/qt/control_peer.h"
 
 namespace framework::qt {
 namespace {
@@ -99,6 +100,15 @@ void WindowPeer::Show() {
 
 void WindowPeer::Hide() {
   if (widget_) widget_->hide();
+}
+
+void WindowPeer::SetTabOrder(const std::vector<backend::ControlPeer*>& controls) {
+  QWidget* previous = nullptr;
+  for (backend::ControlPeer* control : controls) {
+    QWidget* widget = WidgetOfPeer(*control);
+    if (previous && widget) QWidget::setTabOrder(previous, widget);
+    if (widget) previous = widget;
+  }
 }
 
 QWidget* ContentOf(backend::WindowPeer& window) { return static_cast<WindowPeer&>(window).Widget()->Content(); }

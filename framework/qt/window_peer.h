@@ -36,6 +36,7 @@ class WindowPeer : public backend::WindowPeer {
   void CentreOnScreen() override;
   void Show() override;
   void Hide() override;
+  void SetTabOrder(const std::vector<backend::ControlPeer*>& controls) override;
   backend::MenuBarPeer& MenuBar() override { return *menuBar_; }
 
   WindowWidget* Widget() const { return widget_; }
