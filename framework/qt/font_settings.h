@@ -9,13 +9,19 @@
 
 namespace framework::qt {
 
-// The widget shows the requested font: no families is the application's
-// user-interface font, a size of 0 its default size.
+// The font that stands for the platform's user-interface font: the program's
+// controls were laid out for the common Windows interface fonts, and
+// Liberation Sans takes the same room as they do (fonts-liberation2). The
+// application's own font follows where it is missing.
+inline QStringList InterfaceFontFamilies() { return {"Liberation Sans", QApplication::font().family()}; }
+
+// The widget shows the requested font: no families is the user-interface
+// font, a size of 0 the application's default size.
 inline void ApplyFont(QWidget& widget, const FontRequest& request) {
   QFont font = widget.font();
   QStringList families;
   for (const std::string& family : request.families) families << QString::fromStdString(family);
-  if (families.isEmpty()) families << QApplication::font().family();
+  if (families.isEmpty()) families = InterfaceFontFamilies();
   font.setFamilies(families);
   if (request.pixelSize > 0)
     font.setPixelSize(request.pixelSize);
