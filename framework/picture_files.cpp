@@ -25,6 +25,13 @@ bool StaysInFolder(const std::string& name) {
   return !fs::path(name).is_absolute() && !fs::path(name).has_root_name() && name.find("..") == std::string::npos;
 }
 
+// A named pipe or a device would hold the program in its open until someone
+// wrote to it; a folder holds no picture.
+bool IsRegularFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw IOException(path + ": " + reason); }
 
 // Only a regular file may be replaced: never a folder, a device or a pipe.
@@ -49,7 +56,7 @@ void SetApplicationResourceFolder(const std::string& folder) { ResourceFolderOve
 Ref<Picture> Picture::OpenFilesFromApp(const std::vector<std::string>& fileNames) {
   const fs::path folder(ApplicationResourceFolder());
   for (const std::string& name : fileNames) {
-    if (!StaysInFolder(name)) continue;
+    if (!StaysInFolder(name) || !IsRegularFile(folder / name)) continue;
     if (auto picture = Codec().Decode((folder / name).string(), kMaximumSide, kMaximumLoadedPixels)) return picture;
   }
   return nullptr;

@@ -32,7 +32,11 @@ class Pictures {
   // Reads a picture file (PNG at least). The size is read from the header
   // first: a file of more than maximumPixels pixels, or wider or taller than
   // maximumSide, is not decoded. Nil for a missing, unreadable, corrupt or
-  // oversized file.
+  // oversized file. Only a regular file is opened, and the open never
+  // waits: the core checks the path before, and should a named pipe or a
+  // device take the file's place in between, the backend refuses what it
+  // opened (on POSIX: open without waiting, then check the opened file). The
+  // same holds for any file a backend reads on its own, such as the icon.
   virtual Ref<Picture> Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "application_icon.h"
 
+#include "regular_file.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
@@ -21,8 +23,10 @@ QString ApplicationIconPath() {
 QIcon LoadApplicationIcon() {
   // An .ico holds one image per size and depth; reading each one lets the window system
   // pick the size it needs instead of scaling a single one.
-  QImageReader reader(ApplicationIconPath(), "ico");
   QIcon icon;
+  QFile file;
+  if (!OpenRegularFile(file, ApplicationIconPath())) return icon;
+  QImageReader reader(&file, "ico");
   do {
     const QImage image = reader.read();
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));

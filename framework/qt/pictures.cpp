@@ -6,6 +6,7 @@
 #include "framework/exceptions.h"
 #include "framework/picture.h"
 #include "framework/qt/painter_surface.h"
+#include "framework/qt/regular_file.h"
 #include "framework/qt/services.h"
 
 namespace framework::qt {
@@ -18,7 +19,9 @@ bool FitsTheLimits(const QSize& size, std::int64_t maximumSide, std::int64_t max
 
 // Reads the file's header for its size first and decodes only what fits.
 QImage ReadBounded(const QString& path, std::int64_t maximumSide, std::int64_t maximumPixels) {
-  QImageReader reader(path);
+  QFile file;
+  if (!OpenRegularFile(file, path)) return {};
+  QImageReader reader(&file);
   reader.setAllocationLimit(static_cast<int>(maximumPixels * 4 / (1024 * 1024)));
   if (!FitsTheLimits(reader.size(), maximumSide, maximumPixels)) return {};
   QImage image = reader.read();

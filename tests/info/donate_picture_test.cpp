@@ -8,6 +8,7 @@
 #include "framework/picture.h"
 #include "info/donate_paypal.h"
 #include "tests/info/info_fixture.h"
+#include "tests/support/fifo_watch.h"
 
 namespace {
 
@@ -48,6 +49,25 @@ TEST_F(DonatePictureTest, MissingCorruptOrHugeFilesGiveNil) {
   EXPECT_FALSE(framework::Picture::OpenFilesFromApp({"DonatePayPal.png"})) << "side beyond any picture";
   WriteBytes(PngHeaderClaiming(64, 64));
   EXPECT_FALSE(framework::Picture::OpenFilesFromApp({"DonatePayPal.png"})) << "header without image data";
+}
+
+// Only a regular file is opened: the About window opens at once with an
+// empty viewer when the name is taken by a folder or a named pipe, which
+// would hold the program until someone wrote to it.
+TEST_F(DonatePictureTest, ANameThatIsNoRegularFileIsNoPicture) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no named pipes among the files";
+#else
+  {
+    test_support::FifoWatch pipe(PicturePath());
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_FALSE(winAbout::ImplicitInstance()->imgDonate()->Image());
+    EXPECT_FALSE(pipe.WasOpened()) << "the program opened the pipe";
+  }
+  info_test::CloseInformationWindows();
+  std::filesystem::create_directory(PicturePath());
+  EXPECT_FALSE(winAbout::ImplicitInstance()->imgDonate()->Image());
+#endif
 }
 
 TEST_F(DonatePictureTest, NamesOutsideTheApplicationsFolderAreNotRead) {

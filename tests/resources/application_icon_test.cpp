@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "framework/qt/application_icon.h"
+#include "tests/support/fifo_watch.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ TEST_F(ApplicationIcon, OffersEverySizeOfTheIconFileBesideTheExecutable) {
 
 TEST_F(ApplicationIcon, IsEmptyWithoutAnIconFile) {
   EXPECT_TRUE(framework::qt::LoadApplicationIcon().isNull());
+}
+
+// A named pipe would hold the start until someone wrote to it.
+TEST_F(ApplicationIcon, IsEmptyWhenTheIconIsANamedPipe) {
+  test_support::FifoWatch pipe(IconBesideThisExecutable().toStdString());
+  ASSERT_TRUE(pipe.Made());
+  EXPECT_TRUE(framework::qt::LoadApplicationIcon().isNull());
+  EXPECT_FALSE(pipe.WasOpened()) << "the loader opened the pipe";
 }
 
 TEST_F(ApplicationIcon, IsEmptyWhenTheIconFileIsUnreadable) {
