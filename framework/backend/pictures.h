@@ -37,6 +37,9 @@ class Pictures {
   // device take the file's place in between, the backend refuses what it
   // opened (on POSIX: open without waiting, then check the opened file). The
   // same holds for any file a backend reads on its own, such as the icon.
+  // A file within both bounds is decoded whatever its depth (16 bits per
+  // channel, floating point): a limit of the decoder's own must allow
+  // maximumPixels in the widest form it decodes to.
   virtual Ref<Picture> Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) = 0;
 };
 

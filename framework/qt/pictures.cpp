@@ -12,6 +12,18 @@
 namespace framework::qt {
 namespace {
 
+// The most memory one pixel takes while Qt decodes it: four channels of 32-bit
+// floating point (QImage::Format_RGBA32FPx4); 16 bits per channel take 8.
+constexpr std::int64_t kWidestDecodedPixelBytes = 16;
+
+// Qt's own limit on what a decoder may allocate, in megabytes: enough for
+// the largest picture the bound lets through in the widest form it may be
+// decoded to, so that the bound alone decides.
+int AllocationLimitFor(std::int64_t maximumPixels) {
+  constexpr std::int64_t kMegabyte = 1024 * 1024;
+  return static_cast<int>((maximumPixels * kWidestDecodedPixelBytes + kMegabyte - 1) / kMegabyte);
+}
+
 bool FitsTheLimits(const QSize& size, std::int64_t maximumSide, std::int64_t maximumPixels) {
   return size.isValid() && size.width() <= maximumSide && size.height() <= maximumSide &&
          static_cast<std::int64_t>(size.width()) * size.height() <= maximumPixels;
@@ -22,7 +34,7 @@ QImage ReadBounded(const QString& path, std::int64_t maximumSide, std::int64_t m
   QFile file;
   if (!OpenRegularFile(file, path)) return {};
   QImageReader reader(&file);
-  reader.setAllocationLimit(static_cast<int>(maximumPixels * 4 / (1024 * 1024)));
+  reader.setAllocationLimit(AllocationLimitFor(maximumPixels));
   if (!FitsTheLimits(reader.size(), maximumSide, maximumPixels)) return {};
   QImage image = reader.read();
   if (image.isNull() || !FitsTheLimits(image.size(), maximumSide, maximumPixels)) return {};

@@ -8,6 +8,7 @@
 #include "framework/picture.h"
 #include "info/donate_paypal.h"
 #include "tests/info/info_fixture.h"
+#include "tests/support/deep_png.h"
 #include "tests/support/fifo_watch.h"
 
 namespace {
@@ -68,6 +69,20 @@ TEST_F(DonatePictureTest, ANameThatIsNoRegularFileIsNoPicture) {
   std::filesystem::create_directory(PicturePath());
   EXPECT_FALSE(winAbout::ImplicitInstance()->imgDonate()->Image());
 #endif
+}
+
+// The bound counts pixels, whatever each takes in memory while it is
+// decoded: 16 bits per channel take twice what the pictures hold.
+TEST_F(DonatePictureTest, SixteenBitsPerChannelAreReadUpToTheBound) {
+  const test_support::DeepColour orange{0xFFFF, 0x8080, 0x0000, 0xFFFF};
+  test_support::WriteDeepPng(PicturePath(), 4096, 4096, orange);
+  const auto picture = framework::Picture::OpenFilesFromApp({"DonatePayPal.png"});
+  ASSERT_TRUE(picture) << "a 4096 x 4096 picture of 16 bits per channel was refused";
+  EXPECT_EQ(picture->Width(), 4096);
+  EXPECT_EQ(picture->Height(), 4096);
+  EXPECT_EQ(picture->Pixel(4095, 4095), 0xFFFF8000u);
+  test_support::WriteDeepPng(PicturePath(), 4097, 4096, orange);
+  EXPECT_FALSE(framework::Picture::OpenFilesFromApp({"DonatePayPal.png"})) << "one column beyond the bound";
 }
 
 TEST_F(DonatePictureTest, NamesOutsideTheApplicationsFolderAreNotRead) {

@@ -1,0 +1,147 @@
+#include "tests/support/deep_png.h"
+
+#include <array>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace test_support {
+namespace {
+
+// Deflate's bit stream: values least significant bit first, Huffman codes
+// most significant bit first.
+class BitWriter {
+ public:
+  void Bits(std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) Bit((value >> i) & 1u);
+  }
+  void Code(std::uint32_t code, int length) {
+    for (int i = length - 1; i >= 0; --i) Bit((code >> i) & 1u);
+  }
+  std::vector<std::uint8_t> Finish() {
+    if (used_) bytes_.push_back(current_);
+    return std::move(bytes_);
+  }
+
+ private:
+  void Bit(std::uint32_t bit) {
+    current_ = static_cast<std::uint8_t>(current_ | bit << used_);
+    if (++used_ == 8) {
+      bytes_.push_back(current_);
+      current_ = 0;
+      used_ = 0;
+    }
+  }
+  std::vector<std::uint8_t> bytes_;
+  std::uint8_t current_ = 0;
+  int used_ = 0;
+};
+
+// One block with deflate's fixed codes, holding literals and copies of the
+// byte before (distance 1).
+class FixedBlock {
+ public:
+  FixedBlock() {
+    bits_.Bits(1, 1);  // the last block
+    bits_.Bits(1, 2);  // fixed codes
+  }
+  void Literal(std::uint8_t value) {
+    if (value < 144)
+      bits_.Code(0x30u + value, 8);
+    else
+      bits_.Code(0x190u + value - 144u, 9);
+  }
+  // The last byte again `count` more times.
+  void Repeat(std::uint32_t count) {
+    for (; count >= 258; count -= 258) Copy(0xC5, 8);  // length 258
+    for (; count >= 3; count -= 3) Copy(0x01, 7);      // length 3
+    for (; count > 0; --count) Literal(last_);
+  }
+  void Remember(std::uint8_t value) { last_ = value; }
+  std::vector<std::uint8_t> Finish() {
+    bits_.Code(0, 7);  // end of block
+    return bits_.Finish();
+  }
+
+ private:
+  void Copy(std::uint32_t code, int length) {
+    bits_.Code(code, length);
+    bits_.Code(0, 5);  // distance 1
+  }
+  BitWriter bits_;
+  std::uint8_t last_ = 0;
+};
+
+std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data) {
+  PutBigEndian(file, static_cast<std::uint32_t>(data.size()));
+  std::vector<std::uint8_t> typed(type, type + 4);
+  typed.insert(typed.end(), data.begin(), data.end());
+  file.insert(file.end(), typed.begin(), typed.end());
+  PutBigEndian(file, Crc32(typed));
+}
+
+// The image data: every row filtered by "Sub", so that after its first
+// pixel a row holds only zeros.
+std::vector<std::uint8_t> ZlibImageData(std::uint32_t width, std::uint32_t height, DeepColour colour) {
+  const std::array<std::uint8_t, 9> rowStart = {
+      1,  // the Sub filter
+      static_cast<std::uint8_t>(colour.red >> 8),   static_cast<std::uint8_t>(colour.red),
+      static_cast<std::uint8_t>(colour.green >> 8), static_cast<std::uint8_t>(colour.green),
+      static_cast<std::uint8_t>(colour.blue >> 8),  static_cast<std::uint8_t>(colour.blue),
+      static_cast<std::uint8_t>(colour.alpha >> 8), static_cast<std::uint8_t>(colour.alpha)};
+  const std::uint32_t zeros = (width - 1) * 8;
+  FixedBlock block;
+  std::uint32_t a = 1, b = 0;  // Adler-32 of the uncompressed rows
+  auto count = [&](std::uint8_t byte) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  };
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint8_t byte : rowStart) {
+      block.Literal(byte);
+      count(byte);
+    }
+    if (zeros == 0) continue;
+    block.Literal(0);
+    block.Remember(0);
+    block.Repeat(zeros - 1);
+    b = static_cast<std::uint32_t>((b + std::uint64_t{zeros} * a) % 65521);  // zeros leave a as it is
+  }
+  std::vector<std::uint8_t> data = {0x78, 0x01};  // deflate, 32 KiB window, no dictionary
+  const std::vector<std::uint8_t> deflated = block.Finish();
+  data.insert(data.end(), deflated.begin(), deflated.end());
+  PutBigEndian(data, b << 16 | a);
+  return data;
+}
+
+}  // namespace
+
+void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t height, DeepColour colour) {
+  if (width == 0 || height == 0) throw std::invalid_argument("a PNG has at least one pixel");
+  std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  PutBigEndian(header, width);
+  PutBigEndian(header, height);
+  header.insert(header.end(), {16, 6, 0, 0, 0});  // 16 bits, RGBA, deflate, no interlace
+  PutChunk(file, "IHDR", header);
+  PutChunk(file, "IDAT", ZlibImageData(width, height, colour));
+  PutChunk(file, "IEND", {});
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace test_support
