@@ -69,13 +69,22 @@ void Picture::Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t 
     throw InvalidArgumentException("Picture.Save quality " + std::to_string(quality) + " is outside 0 to 100");
   const std::string& path = file->NativePath();
   CheckTarget(path);
+  // The whole file is made in memory before anything on disk changes.
   std::vector<std::uint8_t> bytes;
   try {
     bytes = Codec().EncodePNG(*this, static_cast<int>(quality));
   } catch (const IOException& failure) {
     Fail(path, failure.Message());
   }
-  backend::ActiveToolkit().FileServices().WriteReplacing(path, bytes);
+  backend::Files& files = backend::ActiveToolkit().FileServices();
+  try {
+    files.WriteReplacing(path, bytes);
+  } catch (const backend::FolderTakesNoNewFilesException&) {
+    // Without a new file beside it, a file the user may write is written
+    // over where it stands.
+    if (!IsRegularFile(path)) throw;
+    files.OverwriteInPlace(path, bytes);
+  }
 }
 
 }  // namespace framework

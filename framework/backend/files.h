@@ -4,7 +4,17 @@
 #include <span>
 #include <string>
 
+#include "framework/exceptions.h"
+
 namespace framework::backend {
+
+// Raised by Files::WriteReplacing when the folder takes no new files for
+// this user, so that no temporary file can stand beside the target; the
+// message is the platform's reason. Nothing was changed.
+class FolderTakesNoNewFilesException : public IOException {
+ public:
+  using IOException::IOException;
+};
 
 // The places the platform names and the one file operation the core cannot
 // do portably. Paths are native and UTF-8.
@@ -18,8 +28,18 @@ class Files {
   virtual std::string ExecutablePath() = 0;
   // Writes the bytes to the file, replacing it only once every byte is
   // written: on failure an existing file stays as it was and no partial file
-  // is left. Raises IOException with the platform's reason.
+  // is left. Raises IOException with the platform's reason, and
+  // FolderTakesNoNewFilesException where the folder refuses the temporary
+  // file (the core then calls OverwriteInPlace for an existing file).
   virtual void WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Writes the bytes over the existing regular file where it stands, from
+  // its start, and cuts it to their length; it never makes a file. The room
+  // for all the bytes is taken before the first is written (where the file
+  // system can), so that running out of room leaves the file as it was;
+  // every write is checked, and the bytes are on the disk when it returns.
+  // Opening never waits (a named pipe put in the file's place is refused).
+  // Raises IOException with the platform's reason.
+  virtual void OverwriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 };
 
 }  // namespace framework::backend

@@ -1,7 +1,11 @@
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 #include "framework/exceptions.h"
 #include "framework/qt/services.h"
@@ -11,6 +15,15 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
   throw IOException(path.toStdString() + ": " + reason.toStdString());
+}
+
+// Whether the folder the file lies in (a link's target's folder) refuses
+// new files to this user, so that no temporary file can stand beside it.
+bool FolderRefusesNewFiles(const QString& path) {
+  const QFileInfo target(path);
+  const QString resolved = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+  const QByteArray folder = QFile::encodeName(QFileInfo(resolved).absolutePath());
+  return ::access(folder.constData(), W_OK | X_OK) != 0 && errno == EACCES;
 }
 
 }  // namespace
@@ -30,7 +43,11 @@ std::string FileServices::ExecutablePath() { return QCoreApplication::applicatio
 void FileServices::WriteReplacing(const std::string& target, std::span<const std::uint8_t> bytes) {
   const QString path = QString::fromStdString(target);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (FolderRefusesNewFiles(path))
+      throw backend::FolderTakesNoNewFilesException(target + ": " + file.errorString().toStdString());
+    Fail(path, file.errorString());
+  }
   const auto* data = reinterpret_cast<const char*>(bytes.data());
   const auto size = static_cast<qint64>(bytes.size());
   for (qint64 written = 0; written < size;) {

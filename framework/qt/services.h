@@ -21,6 +21,7 @@ class FileServices : public backend::Files {
   std::string DesktopFolder() override;
   std::string ExecutablePath() override;
   void WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  void OverwriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) override;
 };
 
 class DialogServices : public backend::Dialogs {

@@ -43,6 +43,18 @@ TEST_F(PictureSave, WritesThePixelsAsPNG) {
   EXPECT_EQ(saved.Pixel(3, 2), test_support::Opaque(255, 128, 0));
 }
 
+// Where the folder takes new files, a save writes a new file and puts it in
+// the old one's place only when it is whole.
+TEST_F(PictureSave, ReplacesAnExistingFileWithANewOne) {
+  picture->Save(FileNamed("p.png"), Picture::SaveFormat::PNG);
+  struct stat first {}, second {};
+  ASSERT_EQ(stat(folder.filePath("p.png").toLocal8Bit().constData(), &first), 0);
+  picture->Save(FileNamed("p.png"), Picture::SaveFormat::PNG);
+  ASSERT_EQ(stat(folder.filePath("p.png").toLocal8Bit().constData(), &second), 0);
+  EXPECT_NE(second.st_ino, first.st_ino) << "the file was written over in place";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.png"});
+}
+
 TEST_F(PictureSave, WritesThroughALinkAndKeepsTheLink) {
   picture->Save(FileNamed("real.png"), Picture::SaveFormat::PNG);
   ASSERT_TRUE(QFile::link(folder.filePath("real.png"), folder.filePath("link.png")));

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -128,17 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveFailure, FolderWithoutWritePermission) {
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from writing";
-  const QString locked = PathOf("locked");
-  ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
-  WriteFile(locked + "/drawing.png", kExistingContent);
-  ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-  ExpectFailedSave(locked + "/drawing.png", folder.path(), "Permission denied");
-  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ExpectDrawingAndSavingGoOn();
-}
-
 // A tiny file system filled to the last byte.
 class SaveToFullDisk : public SaveFailure {
  protected:
@@ -205,6 +195,74 @@ TEST_F(SaveFailure, WriteThatStopsHalfwayKeepsTheExistingFileAndLeavesNoPartialF
     ASSERT_TRUE(limit.Applied());
     ExpectFailedSave(PathOf("drawing.png"), folder.path(), "File too large");
     ExpectFailedSave(PathOf("new.png"), folder.path(), "File too large");
+  }
+  ExpectDrawingAndSavingGoOn();
+}
+
+// A folder where the user may not make files: no temporary file can stand
+// beside the target there. It holds a file the user may write, longer than
+// any picture saved here, a short one, and one the user may only read.
+class SaveInFolderWithoutWritePermission : public SaveFailure {
+ protected:
+  void SetUp() override {
+    SaveFailure::SetUp();
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from writing";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+    locked = PathOf("locked");
+    WriteFile(locked + "/drawing.png", std::string(200000, 'x'));
+    WriteFile(locked + "/small.png", kExistingContent);
+    WriteFile(locked + "/read-only.png", kExistingContent);
+    ASSERT_TRUE(QFile::setPermissions(locked + "/read-only.png", QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+  }
+  void TearDown() override {
+    if (!locked.isEmpty()) QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  static ino_t FileNumber(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.toLocal8Bit().constData(), &status), 0) << path.toStdString();
+    return status.st_ino;
+  }
+
+  QString locked;
+};
+
+// The file is written over where it stands, byte for byte what a save
+// elsewhere writes, and cut to that length.
+TEST_F(SaveInFolderWithoutWritePermission, AFileTheUserMayWriteIsWrittenOverInPlace) {
+  const std::string elsewhere = PathOf("elsewhere.png").toStdString();
+  dialogs.Choose(elsewhere);
+  ChooseSaveAsPNG(*window);
+  const std::string target = (locked + "/drawing.png").toStdString();
+  const ino_t fileNumber = FileNumber(locked + "/drawing.png");
+  const auto listing = save_test::FolderListing(locked.toStdString());
+
+  dialogs.Choose(target);
+  ChooseSaveAsPNG(*window);
+  EXPECT_TRUE(test_support::MessageLog().empty()) << test_support::MessageLog().front();
+  EXPECT_TRUE(save_test::FileBytes(target) == save_test::FileBytes(elsewhere)) << "not the picture, or not cut to it";
+  EXPECT_EQ(FileNumber(locked + "/drawing.png"), fileNumber) << "the file was replaced, not written over";
+  EXPECT_EQ(save_test::FolderListing(locked.toStdString()), listing);
+}
+
+TEST_F(SaveInFolderWithoutWritePermission, AFileTheUserMayOnlyReadIsRefused) {
+  ExpectFailedSave(locked + "/read-only.png", folder.path(), "Permission denied");
+  ExpectDrawingAndSavingGoOn();
+}
+
+TEST_F(SaveInFolderWithoutWritePermission, ANewFileIsRefused) {
+  ExpectFailedSave(locked + "/new.png", folder.path(), "Permission denied");
+  ExpectDrawingAndSavingGoOn();
+}
+
+// The room for the whole picture is taken before the first byte is
+// written: a file that cannot grow enough keeps its old content.
+TEST_F(SaveInFolderWithoutWritePermission, AFileThatCannotGrowEnoughKeepsItsContent) {
+  {
+    FileSizeLimit limit(700);
+    ASSERT_TRUE(limit.Applied());
+    ExpectFailedSave(locked + "/small.png", folder.path(), "File too large");
   }
   ExpectDrawingAndSavingGoOn();
 }

@@ -1,0 +1,82 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "framework/exceptions.h"
+#include "framework/qt/services.h"
+
+namespace framework::qt {
+namespace {
+
+// The open file, closed on every way out; Close reports a failure of its own.
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int handle) : path_(path), handle_(handle) {}
+  ~OpenFile() {
+    if (handle_ >= 0) ::close(handle_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  int Handle() const { return handle_; }
+  [[noreturn]] void Fail(int error) const { throw IOException(path_ + ": " + std::strerror(error)); }
+  void Close() {
+    const int handle = handle_;
+    handle_ = -1;
+    if (::close(handle) != 0) Fail(errno);
+  }
+
+ private:
+  std::string path_;
+  int handle_;
+};
+
+// Takes the disk's room for the whole length before anything is written;
+// on failure the file keeps its old length. A file system that cannot
+// reserve room is written without it.
+void Reserve(OpenFile& file, off_t oldLength, off_t length) {
+  if (::fallocate(file.Handle(), 0, 0, length) == 0) return;
+  const int error = errno;
+  if (error == EOPNOTSUPP) return;
+  // The reservation's error is the one to tell; a failed cut would leave
+  // no more than zeros past the old end.
+  [[maybe_unused]] const int cut = ::ftruncate(file.Handle(), oldLength);
+  file.Fail(error);
+}
+
+void WriteAll(const OpenFile& file, std::span<const std::uint8_t> bytes) {
+  for (std::size_t written = 0; written < bytes.size();) {
+    const ssize_t count = ::pwrite(file.Handle(), bytes.data() + written, bytes.size() - written,
+                                   static_cast<off_t>(written));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) file.Fail(count < 0 ? errno : ENOSPC);
+    written += static_cast<std::size_t>(count);
+  }
+}
+
+}  // namespace
+
+void FileServices::OverwriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
+  // Without waiting: a named pipe put in the file's place is refused below.
+  const int handle = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handle < 0) throw IOException(path + ": " + std::strerror(errno));
+  OpenFile file(path, handle);
+  struct stat status {};
+  if (::fstat(handle, &status) != 0) file.Fail(errno);
+  if (!S_ISREG(status.st_mode)) throw IOException(path + ": this is not a regular file");
+  if (::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) file.Fail(errno);
+
+  const auto length = static_cast<off_t>(bytes.size());
+  if (length > status.st_size) Reserve(file, status.st_size, length);
+  WriteAll(file, bytes);
+  if (length < status.st_size && ::ftruncate(handle, length) != 0) file.Fail(errno);
+  if (::fsync(handle) != 0) file.Fail(errno);
+  file.Close();
+}
+
+}  // namespace framework::qt
