@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "app/main_menu_bar.h"
 #include "app/startup.h"
 #include "drawing/window1.h"
+#include "framework/backend/toolkit.h"
 #include "framework/file_type.h"
 #include "framework/testing.h"
 
@@ -41,7 +41,8 @@ framework::Ref<framework::Object> RecordingCreateObject(const framework::ClassTa
   auto made = RealCreateObject(table);
   // Once the main window is open, the user closes it from the event loop.
   if (table.name == Window1::Lookup().name)
-    QTimer::singleShot(0, [] { Window1::ImplicitInstance()->Close(); });
+    framework::backend::ActiveToolkit().Loop().Post(
+        [] { framework::testing::CloseByUser(*Window1::ImplicitInstance()); });
   return made;
 }
 
@@ -53,7 +54,7 @@ TEST(StartUpOrder, FileTypesThenApplicationObjectWithItsMenuBarThenMainWindow) {
   char* arguments[] = {programPath, nullptr};
   const framework::ModuleInstance instance{1, arguments, kProgramInitializers};
 
-  EXPECT_EQ(wWinMain(&instance, nullptr, L"", 1), 0) << "closing the main window ends with 0";
+  EXPECT_EQ(RunProgram(&instance, nullptr, L"", 1), 0) << "closing the main window ends with 0";
   EXPECT_TRUE(messages.empty()) << messages.front();
 
   const std::vector<std::string> steps = {framework::FileType::Lookup().name, App::Lookup().name,

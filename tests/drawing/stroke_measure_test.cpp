@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <string>
 
 #include "tests/drawing/main_window_fixture.h"
@@ -14,25 +13,25 @@ class StrokeMeasure : public MainWindowTest {
  protected:
   // One drawn move at symmetry 1: the segment and its mirror image across
   // the horizontal line through the centre.
-  QImage DrawOneMove(int width, int height, QPoint from, QPoint to) {
+  test_support::Image DrawOneMove(int width, int height, test_support::Position from, test_support::Position to) {
     test_support::ResizeContent(*window, width, height);
     Window1TestAccess::SetSymmetryCount(*window, 1);
     window->InitializeBuffer();
-    Stroke(from.x(), from.y(), to.x(), to.y());
+    Stroke(from.x, from.y, to.x, to.y);
     return Buffer();
   }
 };
 
 // The ink summed down one column: each pixel counts with the share of it the
 // stroke covers, so anti-aliased edges add up to the stroke's true width.
-double InkAcross(const QImage& image, int x, int fromY, int toY, int fullInk) {
+double InkAcross(const test_support::Image& image, int x, int fromY, int toY, int fullInk) {
   double width = 0;
   for (int y = fromY; y <= toY; ++y) width += static_cast<double>(Ink(image, x, y)) / fullInk;
   return width;
 }
 
 TEST_F(StrokeMeasure, StrokesAreFourPixelsWide) {
-  const QImage image = DrawOneMove(600, 600, {450, 100}, {550, 100});
+  const test_support::Image image = DrawOneMove(600, 600, {450, 100}, {550, 100});
   const int fullInk = Ink(image, 500, 100);
   ASSERT_GT(fullInk, 200) << "the stroke's middle is fully inked";
   for (int x : {470, 500, 530}) {
@@ -44,7 +43,7 @@ TEST_F(StrokeMeasure, StrokesAreFourPixelsWide) {
 struct NonSquareCase {
   const char* what;
   int width, height;
-  QPoint current, previous, probe;
+  test_support::Position current, previous, probe;
   double saturation;
 };
 
@@ -57,10 +56,10 @@ class NonSquareSaturation : public StrokeMeasure, public ::testing::WithParamInt
 TEST_P(NonSquareSaturation, FollowsTheSmallerHalfSide) {
   const NonSquareCase& c = GetParam();
   Window1TestAccess::SetCurrentHue(*window, 0.595);
-  const QImage image = DrawOneMove(c.width, c.height, c.previous, c.current);
-  const QColor colour(image.pixel(c.probe));
-  EXPECT_NEAR(colour.hsvSaturationF(), c.saturation, 0.01);
-  EXPECT_NEAR(colour.valueF(), 0.9, 0.01);
+  const test_support::Image image = DrawOneMove(c.width, c.height, c.previous, c.current);
+  const test_support::Hsv colour = test_support::HsvOf(image.Pixel(c.probe));
+  EXPECT_NEAR(colour.saturation, c.saturation, 0.01);
+  EXPECT_NEAR(colour.value, 0.9, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
