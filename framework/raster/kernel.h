@@ -125,7 +125,7 @@ struct Kernel {
 
   struct Colour {
     U redBlue, alphaGreen;
-    F alpha256;
+    F alpha;
   };
 
   // The share of a pixel on the inner side of an edge at signed distance d
@@ -163,33 +163,45 @@ struct Kernel {
   }
 
   // Source-over of the colour onto L pixels, two channels at a time in the
-  // halves of each 32-bit lane. With the coverage c in 256ths,
-  // out = (colour * c + pixel * keep + 128) / 256, where keep = 256 -
-  // ceil(alpha * c / 256) with alpha from 0 to 256; no sum exceeds 16 bits
-  // because the colour's channels do not exceed its alpha.
+  // halves of each 32-bit lane: out = colour * c + pixel * keep, c the
+  // coverage and keep = 1 - alpha * c. An opaque colour takes c in 256ths
+  // (keep = 256 - c) and divides by 256; a translucent one takes c in 255ths
+  // and keep = 255 - round(alpha * c / 255) and divides by 255, so that an
+  // opaque pixel stays opaque. No sum exceeds 16 bits because the colour's
+  // channels do not exceed its alpha.
   struct Weights {
-    U cover, keep;  // c and keep, each in both halves
+    U cover, keep;  // each in both halves
   };
 
-  // For an opaque colour keep is 256 - c, which the general rule gives too.
   template <bool Opaque>
-  static Weights WeightsOf(F coverage, F alpha256) {
-    const I rounded = Convert<I>(coverage * 256.0f + 0.5f);
-    const U c = Convert<U>(rounded);
-    U keep;
-    if constexpr (Opaque)
+  static Weights WeightsOf(F coverage, F alpha) {
+    U c, keep;
+    if constexpr (Opaque) {
+      c = Convert<U>(Convert<I>(coverage * 256.0f + 0.5f));
       keep = 256u - c;
-    else
-      keep = 256u - Convert<U>(Convert<I>((Convert<F>(rounded) * alpha256 + 255.0f) * (1.0f / 256)));
+    } else {
+      const I rounded = Convert<I>(coverage * 255.0f + 0.5f);
+      c = Convert<U>(rounded);
+      keep = 255u - Convert<U>(Convert<I>(Convert<F>(rounded) * alpha * (1.0f / 255) + 0.5f));
+    }
     return {c | c << 16, keep | keep << 16};
   }
 
+  // Both halves of each lane divided by 255, rounded.
+  static U DivideBy255(U pairs) {
+    pairs += 0x00800080u;
+    pairs += pairs >> 8 & 0x00FF00FFu;
+    return pairs >> 8 & 0x00FF00FFu;
+  }
+
+  template <bool Opaque>
   static U Blend(U pixels, const Weights& w, const Colour& colour) {
-    const U redBlue =
-        MultiplyHalves(colour.redBlue, w.cover) + MultiplyHalves(pixels & 0x00FF00FFu, w.keep) + 0x00800080u;
-    const U alphaGreen =
-        MultiplyHalves(colour.alphaGreen, w.cover) + MultiplyHalves(pixels >> 8 & 0x00FF00FFu, w.keep) + 0x00800080u;
-    return (redBlue >> 8 & 0x00FF00FFu) | (alphaGreen & 0xFF00FF00u);
+    const U redBlue = MultiplyHalves(colour.redBlue, w.cover) + MultiplyHalves(pixels & 0x00FF00FFu, w.keep);
+    const U alphaGreen = MultiplyHalves(colour.alphaGreen, w.cover) + MultiplyHalves(pixels >> 8 & 0x00FF00FFu, w.keep);
+    if constexpr (Opaque)
+      return ((redBlue + 0x00800080u) >> 8 & 0x00FF00FFu) | ((alphaGreen + 0x00800080u) & 0xFF00FF00u);
+    else
+      return DivideBy255(redBlue) | DivideBy255(alphaGreen) << 8;
   }
 
   struct Prepared {
@@ -208,13 +220,14 @@ struct Kernel {
     const F share = StripShare(local * p.strip0.nx + row0, p.strip0, p.thin) *
                     StripShare(local * p.strip1.nx + row1, p.strip1, p.thin);
     const F coverage = ((index >= from) & (index < end)) ? Min(Max(share, F{}), Splat(1)) : F{};
-    return WeightsOf<Opaque>(coverage, p.colour.alpha256);
+    return WeightsOf<Opaque>(coverage, p.colour.alpha);
   }
 
+  template <bool Opaque>
   static void BlendInto(std::uint32_t* at, const Weights& w, const Colour& colour) {
     U pixels;
     std::memcpy(&pixels, at, sizeof pixels);
-    pixels = Blend(pixels, w, colour);
+    pixels = Blend<Opaque>(pixels, w, colour);
     std::memcpy(at, &pixels, sizeof pixels);
   }
 
@@ -230,7 +243,7 @@ struct Kernel {
   static void Cover(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd,
                     unsigned mirrors) {
     if (target.width < L) return Kernel<1>::Cover(shape, target, paint, rowBegin, rowEnd, mirrors);
-    if (paint.alpha256 == 256)
+    if (paint.alpha == 255)
       CoverRows<true>(shape, target, paint, rowBegin, rowEnd, mirrors);
     else
       CoverRows<false>(shape, target, paint, rowBegin, rowEnd, mirrors);
@@ -245,7 +258,7 @@ struct Kernel {
   static void CoverRows(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd,
                         unsigned mirrors) {
     const Prepared p{Strip(shape.cover[0]), Strip(shape.cover[1]),
-                     Colour{U{} + paint.redBlue, U{} + paint.alphaGreen, Splat(paint.alpha256)}, shape.originX,
+                     Colour{U{} + paint.redBlue, U{} + paint.alphaGreen, Splat(paint.alpha)}, shape.originX,
                      shape.thin};
     Weights weights[kPiece / L];
     int starts[kPiece / L];
@@ -264,15 +277,16 @@ struct Kernel {
           // The last vector of a row ends at the surface's edge.
           starts[count] = x < target.width - L ? x : target.width - L;
           weights[count] = Coverage<Opaque>(starts[count], x, pieceEnd, p, row0, row1);
-          BlendInto(row + starts[count], weights[count], p.colour);
+          BlendInto<Opaque>(row + starts[count], weights[count], p.colour);
         }
         if (mirrors & kMirrorAcross)
-          for (int i = 0; i < count; ++i) BlendInto(across + starts[i], weights[i], p.colour);
+          for (int i = 0; i < count; ++i) BlendInto<Opaque>(across + starts[i], weights[i], p.colour);
         for (const auto& [mirror, image] : {std::pair{kMirrorSideways, row}, {kMirrorBoth, across}}) {
           if (!(mirrors & mirror)) continue;
-          for (int i = 0; i < count; ++i)
-            BlendInto(image + target.width - L - starts[i], {Reversed(weights[i].cover), Reversed(weights[i].keep)},
-                      p.colour);
+          for (int i = 0; i < count; ++i) {
+            const Weights reversed{Reversed(weights[i].cover), Reversed(weights[i].keep)};
+            BlendInto<Opaque>(image + target.width - L - starts[i], reversed, p.colour);
+          }
         }
       }
     }

@@ -9,10 +9,10 @@ namespace framework::raster {
 struct Shape;
 
 // A premultiplied colour as the kernels blend it: red and blue, alpha and
-// green in the low byte of each 16-bit half, and alpha from 0 to 256.
+// green in the low byte of each 16-bit half, and alpha from 0 to 255.
 struct Paint {
   std::uint32_t redBlue, alphaGreen;
-  float alpha256;
+  float alpha;
 };
 
 Paint PaintOf(std::uint32_t colour);

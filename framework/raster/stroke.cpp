@@ -67,7 +67,7 @@ Paint PaintOf(std::uint32_t colour) {
   // A premultiplied channel never exceeds alpha; the blend relies on it.
   const std::uint32_t alpha = colour >> 24;
   const auto channel = [&](int shift) { return std::min((colour >> shift) & 0xFFu, alpha); };
-  return {channel(16) << 16 | channel(0), alpha << 16 | channel(8), static_cast<float>(alpha + (alpha >> 7))};
+  return {channel(16) << 16 | channel(0), alpha << 16 | channel(8), static_cast<float>(alpha)};
 }
 
 void StrokeSegments(const Surface& target, std::span<const Segment> segments, double penWidth,
