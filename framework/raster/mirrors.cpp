@@ -1,6 +1,5 @@
 #include "framework/raster/mirrors.h"
 
-#include <array>
 #include <cmath>
 
 #include "framework/raster/kernel_table.h"
@@ -9,7 +8,12 @@ namespace framework::raster {
 namespace {
 
 // End points relative to the centre in 2^-20 pixels.
-using Key = std::array<std::int64_t, 4>;
+struct Key {
+  std::int64_t part[4];
+  bool operator==(const Key& o) const {
+    return part[0] == o.part[0] && part[1] == o.part[1] && part[2] == o.part[2] && part[3] == o.part[3];
+  }
+};
 constexpr double kScale = 1 << 20;
 constexpr double kLargest = 1 << 30;
 
@@ -17,7 +21,7 @@ bool KeyOf(const Segment& s, Point centre, Key& key) {
   const double values[4] = {s.from.x - centre.x, s.from.y - centre.y, s.to.x - centre.x, s.to.y - centre.y};
   for (int i = 0; i < 4; ++i) {
     if (!(std::abs(values[i]) < kLargest)) return false;
-    key[i] = static_cast<std::int64_t>(values[i] * kScale + (values[i] >= 0 ? 0.5 : -0.5));
+    key.part[i] = static_cast<std::int64_t>(values[i] * kScale + (values[i] >= 0 ? 0.5 : -0.5));
   }
   return true;
 }
@@ -48,7 +52,7 @@ class KeyTable {
  private:
   std::size_t Hash(const Key& key) const {
     std::uint64_t h = 0;
-    for (std::int64_t part : key) h = (h ^ static_cast<std::uint64_t>(part)) * 0x9E3779B97F4A7C15u;
+    for (std::int64_t part : key.part) h = (h ^ static_cast<std::uint64_t>(part)) * 0x9E3779B97F4A7C15u;
     return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
   }
   std::vector<int> slots_;
@@ -76,8 +80,8 @@ void FindMirrors(std::span<const Segment> segments, Point centre, std::vector<st
   for (std::size_t i = 0; i < segments.size(); ++i) {
     if (!keyed[i] || roles[i] == kDrawnWithAnother) continue;
     for (const auto& image : kImages) {
-      const Key& k = keys[i];
-      const int j = table.Find({k[0] * image.x, k[1] * image.y, k[2] * image.x, k[3] * image.y}, keys);
+      const std::int64_t* k = keys[i].part;
+      const int j = table.Find({{k[0] * image.x, k[1] * image.y, k[2] * image.x, k[3] * image.y}}, keys);
       // Only a later segment, not drawn yet, can be drawn early.
       if (j > static_cast<int>(i) && roles[j] == 0) {
         roles[i] |= image.mirror;
