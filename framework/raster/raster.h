@@ -51,7 +51,11 @@ struct Transform {
 };
 
 // Strokes each segment with a pen `penWidth` wide with square caps (a
-// zero-length segment gives a pen-sized square), one after the other.
+// zero-length segment gives a pen-sized square), one after the other. A
+// segment whose mirror images about the surface's centre lines are in the
+// batch too is covered once and its images read from that coverage, drawn
+// along with it: a symmetric drawing costs a quarter as much, and its
+// pixels are within a level or two of drawing each segment on its own.
 void StrokeSegments(const Surface& target, std::span<const Segment> segments, double penWidth,
                     std::uint32_t colour);
 
