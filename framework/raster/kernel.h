@@ -6,9 +6,9 @@
 // the same single-precision operations in the same order on each pixel, so
 // they give the same pixels.
 //
-// Everything here has internal linkage: each kernel translation unit is
-// compiled for its own instruction set, and none of its code may stand in
-// for another's at link time.
+// Everything here has internal linkage, and no library template is used:
+// each kernel translation unit is compiled for its own instruction set, and
+// none of its code may stand in for another's at link time.
 
 #include <cstdint>
 #include <cstring>
@@ -249,6 +249,16 @@ struct Kernel {
       CoverRows<false>(shape, target, paint, rowBegin, rowEnd, mirrors);
   }
 
+  // The vectors of a row read right to left onto the mirrored row.
+  template <bool Opaque>
+  static void BlendReversed(std::uint32_t* row, const Weights* weights, const int* starts, int count, int width,
+                            const Colour& colour) {
+    for (int i = 0; i < count; ++i) {
+      const Weights reversed{Reversed(weights[i].cover), Reversed(weights[i].keep)};
+      BlendInto<Opaque>(row + width - L - starts[i], reversed, colour);
+    }
+  }
+
   // A row is covered in pieces of this many pixels: the shape's own pixels
   // of a piece first, then each mirror image of them in turn, so that every
   // kernel blends each pixel in the same order.
@@ -281,13 +291,8 @@ struct Kernel {
         }
         if (mirrors & kMirrorAcross)
           for (int i = 0; i < count; ++i) BlendInto<Opaque>(across + starts[i], weights[i], p.colour);
-        for (const auto& [mirror, image] : {std::pair{kMirrorSideways, row}, {kMirrorBoth, across}}) {
-          if (!(mirrors & mirror)) continue;
-          for (int i = 0; i < count; ++i) {
-            const Weights reversed{Reversed(weights[i].cover), Reversed(weights[i].keep)};
-            BlendInto<Opaque>(image + target.width - L - starts[i], reversed, p.colour);
-          }
-        }
+        if (mirrors & kMirrorSideways) BlendReversed<Opaque>(row, weights, starts, count, target.width, p.colour);
+        if (mirrors & kMirrorBoth) BlendReversed<Opaque>(across, weights, starts, count, target.width, p.colour);
       }
     }
   }
