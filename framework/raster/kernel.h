@@ -33,7 +33,7 @@ struct Span {
   int begin, end;
 };
 
-inline Span RowSpan(const Shape& shape, int y, int width) {
+Span RowSpan(const Shape& shape, int y, int width) {
   const StripSpan& s0 = shape.span[0];
   const StripSpan& s1 = shape.span[1];
   const double low = Larger(Larger(s0.low + s0.slope * y, s1.low + s1.slope * y), 0.0);

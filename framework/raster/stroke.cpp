@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/raster/kernel_table.h"
 #include "framework/raster/mirrors.h"
@@ -48,8 +49,8 @@ bool ClipToSurface(Segment& segment, const Surface& target, double margin) {
 bool PenRectangle(Segment segment, double penWidth, const Surface& target, StripPair& pair) {
   if (!ClipToSurface(segment, target, penWidth + 2)) return false;
   const double dx = segment.to.x - segment.from.x, dy = segment.to.y - segment.from.y;
-  const double length = std::sqrt(dx * dx + dy * dy), inverse = 1 / length;
-  const Point along = length > 0 ? Point{dx * inverse, dy * inverse} : Point{1, 0};
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const Point along = length > 0 ? Point{dx / length, dy / length} : Point{1, 0};
   const double halfLength = length / 2 + penWidth / 2, halfWidth = penWidth / 2;
   pair.centre = {(segment.from.x + segment.to.x) / 2, (segment.from.y + segment.to.y) / 2};
   pair.normal[0] = along;
