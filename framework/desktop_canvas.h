@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "framework/desktop_ui_control.h"
+#include "framework/geometry.h"
 
 namespace framework {
 
 class Graphics;
-
-struct Rect {
-  std::int64_t left, top, width, height;
-};
 
 // A control the program paints itself, with mouse events.
 class DesktopCanvas : public DesktopUIControl {
