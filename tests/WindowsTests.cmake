@@ -10,8 +10,9 @@ add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FR
 
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
-# The suites that need no toolkit run here as they do on Linux.
-foreach(suite IN ITEMS wine_smoke)
+# The suites that need no toolkit run here as they do on Linux; the Win32
+# backend's own tests open real windows (the test script gives Wine an X server).
+foreach(suite IN ITEMS wine_smoke win32)
   add_subdirectory(${suite})
 endforeach()
 
