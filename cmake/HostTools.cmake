@@ -1,12 +1,12 @@
 # The generators in tools/ run on the build machine while the project builds, and
-# the reader of the Windows executable runs there as one of the Windows build's
-# tests. A native build makes them itself and records where they are in
+# the reader of the Windows executable and the end-to-end scenarios' screen probe
+# run there as part of the Windows build's tests. A native build makes them itself and records where they are in
 # PrismelleHostTools.cmake; a cross build, whose own programs cannot run here,
 # takes them from the native build named by PRISMELLE_HOST_TOOLS_DIR under the
 # same target names.
 set(PRISMELLE_HOST_TOOL_TARGETS
   prismelle_icon_generator prismelle_resource_finisher prismelle_donate_picture_generator
-  windows_executable_tests)
+  windows_executable_tests screen_probe)
 
 if(CMAKE_CROSSCOMPILING)
   set(PRISMELLE_HOST_TOOLS_DIR "" CACHE PATH

@@ -42,8 +42,9 @@ TEST(WindowsExecutable, IsA64BitGuiProgram) {
 TEST(WindowsExecutable, ImportsOnlyTheSystemsOwnDlls) {
   const std::set<std::string> systemDlls = {
       "advapi32.dll", "comctl32.dll", "comdlg32.dll", "dwmapi.dll",   "gdi32.dll",
-      "kernel32.dll", "msvcrt.dll",   "ole32.dll",    "oleaut32.dll", "shcore.dll",
-      "shell32.dll",  "shlwapi.dll",  "user32.dll",   "uxtheme.dll",  "windowscodecs.dll"};
+      "kernel32.dll", "msimg32.dll",  "msvcrt.dll",   "ole32.dll",    "oleaut32.dll",
+      "shcore.dll",   "shell32.dll",  "shlwapi.dll",  "user32.dll",   "uxtheme.dll",
+      "windowscodecs.dll"};
   ASSERT_FALSE(Executable().imports.empty());
   for (const auto& [dll, functions] : Executable().imports) {
     EXPECT_TRUE(systemDlls.count(Lowercase(dll))) << dll << " is not part of Windows";
