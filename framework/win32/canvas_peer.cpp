@@ -71,6 +71,8 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     if (IsPress(message)) return Press(window, message, wParam, lParam);
     if (IsRelease(message)) return Release(message, wParam, lParam);
     switch (message) {
+      case WM_CHAR:
+        return PassCharacterToWindow(window, wParam, lParam);
       case WM_CAPTURECHANGED:
         held_ = 0;
         return 0;

@@ -22,6 +22,12 @@ WORD NextControlId();
 // none.
 void SetToolTip(HWND window, const std::string& text);
 
+// Characters typed while a drawn control has the focus go on to its window,
+// whose KeyDown sees every key the controls leave alone.
+inline LRESULT PassCharacterToWindow(HWND control, WPARAM wParam, LPARAM lParam) {
+  return SendMessageW(GetAncestor(control, GA_ROOT), WM_CHAR, wParam, lParam);
+}
+
 // What every control peer does with its child window; Interface is the
 // peer interface (CanvasPeer, LabelPeer, ...).
 template <class Interface>

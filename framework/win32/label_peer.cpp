@@ -65,6 +65,8 @@ class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
         FocusOnClick();
         owner_.PointerPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
+      case WM_CHAR:
+        return PassCharacterToWindow(window, wParam, lParam);
       case WM_ERASEBKGND:
         return 1;
       case WM_PAINT: {

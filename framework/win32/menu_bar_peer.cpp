@@ -33,8 +33,13 @@ void Win32MenuBarPeer::Remove() {
 }
 
 void Win32MenuBarPeer::Install(const Ref<DesktopMenuBar>& bar) {
+  host_.MenuBarChanging();
   Remove();
-  if (!bar) return;
+  if (bar) Show(bar);
+  host_.MenuBarChanged();
+}
+
+void Win32MenuBarPeer::Show(const Ref<DesktopMenuBar>& bar) {
   tree_ = bar;
   MenuEntry root{"", "", true, 0, {}};
   for (std::size_t i = 0; i < bar->Count(); ++i) root.children.push_back(EntryFor(bar->MenuAt(i), true));

@@ -15,11 +15,20 @@ class DesktopWindow;
 
 namespace framework::win32 {
 
+// The window a menu bar lies on: its content area keeps its size while the
+// bar comes or goes.
+class MenuHost {
+ public:
+  virtual ~MenuHost() = default;
+  virtual void MenuBarChanging() = 0;
+  virtual void MenuBarChanged() = 0;
+};
+
 // A window's menu bar as a native HMENU with an accelerator table. Each item
 // gets a command number; WM_COMMAND with it runs the item.
 class Win32MenuBarPeer : public backend::MenuBarPeer {
  public:
-  Win32MenuBarPeer(DesktopWindow& owner, HWND window) : owner_(owner), window_(window) {}
+  Win32MenuBarPeer(DesktopWindow& owner, HWND window, MenuHost& host) : owner_(owner), window_(window), host_(host) {}
   ~Win32MenuBarPeer() override;
 
   void Install(const Ref<DesktopMenuBar>& bar) override;
@@ -36,10 +45,12 @@ class Win32MenuBarPeer : public backend::MenuBarPeer {
 
  private:
   MenuEntry EntryFor(const Ref<DesktopMenuItem>& item, bool shown);
+  void Show(const Ref<DesktopMenuBar>& bar);
   void Remove();
 
   DesktopWindow& owner_;
   HWND window_;
+  MenuHost& host_;
   Ref<DesktopMenuBar> tree_;
   std::vector<Ref<DesktopMenuItem>> items_;  // by command - kFirstCommand
   std::vector<bool> shown_;

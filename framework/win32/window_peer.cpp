@@ -17,8 +17,9 @@ LONG ToExtent(std::int64_t value) { return static_cast<LONG>(std::clamp<std::int
 Win32WindowPeer::Win32WindowPeer(DesktopWindow& owner) : owner_(owner) {
   Create(kTopLevelClass, 0, StylesFor(frame_).style, nullptr);
   RegisterTopLevel(Handle());
-  menuBar_ = std::make_unique<Win32MenuBarPeer>(owner, Handle());
+  menuBar_ = std::make_unique<Win32MenuBarPeer>(owner, Handle(), *this);
   SetContentSize(content_.cx, content_.cy);
+  reported_ = content_;
   reporting_ = true;
 }
 
@@ -33,6 +34,13 @@ void Win32WindowPeer::SetContentSize(std::int64_t width, std::int64_t height) {
   content_ = {ToExtent(width), ToExtent(height)};
   const SIZE outer = OuterSize(content_, StylesFor(frame_), menuBar_->HasMenu());
   SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ReportSize();
+}
+
+void Win32WindowPeer::MenuBarChanged() {
+  const SIZE outer = OuterSize(content_, StylesFor(frame_), menuBar_->HasMenu());
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  reporting_ = true;
   ReportSize();
 }
 
@@ -127,9 +135,8 @@ void Win32WindowPeer::FillBackground(HDC dc, const RECT& area) const {
 
 void Win32WindowPeer::ReportSize() {
   const SIZE size = ContentSize(Handle());
-  if (IsIconic(Handle()) || (size.cx == reported_.cx && size.cy == reported_.cy)) return;
+  if (!reporting_ || IsIconic(Handle()) || (size.cx == reported_.cx && size.cy == reported_.cy)) return;
   content_ = size;
-  if (!reporting_) return;
   reported_ = size;
   owner_.ContentResized(size.cx, size.cy);
 }

@@ -14,7 +14,7 @@ namespace framework::win32 {
 
 // A top-level window whose client area is the content area; the menu bar
 // lies outside it, in the non-client area, as Windows puts it.
-class Win32WindowPeer : public backend::WindowPeer, public NativeWindow {
+class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, private MenuHost {
  public:
   explicit Win32WindowPeer(DesktopWindow& owner);
   ~Win32WindowPeer() override;
@@ -40,6 +40,8 @@ class Win32WindowPeer : public backend::WindowPeer, public NativeWindow {
   std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
   std::optional<LRESULT> HandleKeyText(WPARAM character);
   void ApplyStyles();
+  void MenuBarChanging() override { reporting_ = false; }
+  void MenuBarChanged() override;
   void FillBackground(HDC dc, const RECT& area) const;
   void ReportSize();
   LRESULT DefaultButton() const;
