@@ -9,6 +9,7 @@
 #include "framework/picture.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/peers.h"
+#include "framework/win32/picture_pixels.h"
 #include "framework/win32/pixel_blit.h"
 #include "framework/win32/window_classes.h"
 
@@ -135,7 +136,8 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     Render(std::move(areas));
-    if (picture_) CopyPixels(dc, picture_->Pixels(), picture_->Width(), picture_->Height(), paint.rcPaint);
+    if (picture_) CopyPixels(dc, PixelsOf(*picture_), static_cast<int>(picture_->Width()), static_cast<int>(picture_->Height()),
+                 paint.rcPaint);
     EndPaint(window, &paint);
   }
 
@@ -144,7 +146,8 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     RECT client{};
     GetClientRect(Handle(), &client);
     if (stale_ || !picture_) Render({{0, 0, client.right, client.bottom}});
-    if (picture_) CopyPixels(dc, picture_->Pixels(), picture_->Width(), picture_->Height(), client);
+    if (picture_) CopyPixels(dc, PixelsOf(*picture_), static_cast<int>(picture_->Width()), static_cast<int>(picture_->Height()),
+                 client);
   }
 
   DesktopCanvas& owner_;

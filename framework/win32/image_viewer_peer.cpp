@@ -5,6 +5,7 @@
 #include "framework/picture.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/peers.h"
+#include "framework/win32/picture_pixels.h"
 #include "framework/win32/pixel_blit.h"
 #include "framework/win32/window_classes.h"
 
@@ -56,7 +57,7 @@ class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
     const int width = static_cast<int>(picture_->Width()), height = static_cast<int>(picture_->Height());
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, 0, 0, area.right, area.bottom);
-    BlendPixels(dc, picture_->Pixels(), width, height, (area.right - width) / 2, (area.bottom - height) / 2);
+    BlendPixels(dc, PixelsOf(*picture_), width, height, (area.right - width) / 2, (area.bottom - height) / 2);
     RestoreDC(dc, saved);
   }
 

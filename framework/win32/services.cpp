@@ -7,22 +7,28 @@
 #include "framework/picture.h"
 #include "framework/win32/file_replace.h"
 #include "framework/win32/picture_codec.h"
+#include "framework/win32/picture_pixels.h"
+#include "framework/win32/raster_surface.h"
 #include "framework/win32/save_dialog.h"
 #include "framework/win32/shell_services.h"
 #include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {
 
+std::unique_ptr<backend::DrawingSurface> Win32Pictures::SurfaceOn(Picture& picture) {
+  return RasterSurfaceOn(picture);
+}
+
 std::vector<std::uint8_t> Win32Pictures::EncodePNG(const Picture& picture, int) {
   // PNG is lossless: the imaging components' encoder takes no quality.
-  return EncodePng({static_cast<int>(picture.Width()), static_cast<int>(picture.Height()), picture.Pixels()});
+  return EncodePng({static_cast<int>(picture.Width()), static_cast<int>(picture.Height()), PixelsOf(picture)});
 }
 
 Ref<Picture> Win32Pictures::Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) {
   const auto image = ReadPictureFile(path, {maximumSide, maximumPixels});
   if (!image) return nullptr;
   auto picture = std::make_shared<Picture>(image->width, image->height);
-  std::memcpy(picture->Pixels().data(), image->pixels.data(), image->pixels.size() * sizeof(std::uint32_t));
+  std::memcpy(picture->Pixels(), image->pixels.data(), image->pixels.size() * sizeof(std::uint32_t));
   return picture;
 }
 

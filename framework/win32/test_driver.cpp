@@ -8,6 +8,7 @@
 #include "framework/win32/control_peer.h"
 #include "framework/win32/dib_surface.h"
 #include "framework/win32/event_loop.h"
+#include "framework/win32/picture_pixels.h"
 #include "framework/win32/text_encoding.h"
 #include "framework/win32/window_peer.h"
 
@@ -135,7 +136,7 @@ Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
   SendMessageW(handle, WM_PRINT, reinterpret_cast<WPARAM>(surface.Dc()), PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
   GdiFlush();
   auto picture = std::make_shared<Picture>(area.right, area.bottom);
-  std::span<std::uint32_t> pixels = picture->Pixels();
+  std::span<std::uint32_t> pixels = PixelsOf(*picture);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = surface.Pixels()[i] | 0xFF000000u;  // GDI leaves alpha 0
   return picture;
 }
