@@ -22,5 +22,5 @@ constexpr int kShowNormal = 1;
 
 int main(int argc, char** argv) {
   const framework::ModuleInstance instance{argc, argv, kProgramInitializers};
-  return wWinMain(&instance, nullptr, CommandLineAfterProgramName(argc, argv), kShowNormal);
+  return RunProgram(&instance, nullptr, CommandLineAfterProgramName(argc, argv), kShowNormal);
 }

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/version.h"
 #include "app/file_type_group1.h"
 #include "app/main_menu_bar.h"
 #include "drawing/window1.h"
@@ -12,10 +13,12 @@ namespace {
 
 // The framework release this program was built against.
 constexpr double kFrameworkBuildVersion = 2024.0;
+// The release stage of a final release.
+constexpr std::int64_t kStageFinal = 3;
 
 }  // namespace
 
-int wWinMain(const framework::ModuleInstance* instance, const void* previousInstance,
+int RunProgram(const framework::ModuleInstance* instance, const void* previousInstance,
              const std::wstring& commandLine, int showMode) {
   framework::RuntimeInit(instance, previousInstance, commandLine, showMode);
   framework::RuntimePerformInitializers();
@@ -59,7 +62,8 @@ void InitFileTypes() { FileTypeGroup1::Initialize(); }
 void NewAppInstance() {
   auto app = framework::Cast<App>(framework::CreateObject(App::Lookup()));
   app->Constructor();
-  app->x_SetVersionData(1, 0, 1, 0, 3, "Tessaly Software", "1.0.1.0", "");
+  app->x_SetVersionData(version::kMajor, version::kMinor, version::kBug, version::kNonRelease, kStageFinal,
+                        "Tessaly Software", std::string(version::kShortVersion), "");
   app->SanityCheckWDDM();
   app->SetMenuBar(MainMenuBar::ImplicitInstance());
 }

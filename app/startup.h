@@ -4,8 +4,11 @@
 
 #include "framework/runtime.h"
 
-// The road from the process entry to the exit code.
-int wWinMain(const framework::ModuleInstance* instance, const void* previousInstance,
+// The road from the process entry to the exit code. RunProgram is the
+// program's entry routine: the platform's process entry (main on Linux,
+// wWinMain on Windows) hands it the module, the command line after the
+// program name and the show mode, and ends with its result.
+int RunProgram(const framework::ModuleInstance* instance, const void* previousInstance,
              const std::wstring& commandLine, int showMode);
 void Main();
 void EarlyStartup();

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "bench/bench_window.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 
 namespace {

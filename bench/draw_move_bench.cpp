@@ -42,10 +42,10 @@ void DrawMoveEngine(benchmark::State& state) {
   window->InitializeBuffer();
   auto canvas = window->CanvasPrismelle();
   const std::vector<QPoint> path = bench::StrokePath(args.width, args.height);
-  canvas->RaiseMouseMove(path.back().x(), path.back().y());
+  canvas->PointerMoved(path.back().x(), path.back().y(), false);
   std::size_t next = 0;
   for (auto _ : state) {
-    canvas->RaiseMouseMove(path[next].x(), path[next].y());
+    canvas->PointerMoved(path[next].x(), path[next].y(), false);
     next = (next + 1) % path.size();
   }
   state.SetItemsProcessed(state.iterations() * 2 * args.symmetry);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/bench_window.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

@@ -83,6 +83,11 @@ ClassTableBuilder& ClassTableBuilder::Properties(std::initializer_list<PropertyR
   return *this;
 }
 
+ClassTableBuilder& ClassTableBuilder::Properties(const std::vector<PropertyRow>& rows) {
+  for (const auto& row : rows) table_->properties.Add(row);
+  return *this;
+}
+
 ClassTableBuilder& ClassTableBuilder::Hook(std::string event, EventHook hook) {
   table_->eventHooks.emplace_back(std::move(event), std::move(hook));
   return *this;

@@ -69,6 +69,7 @@ class ClassTableBuilder {
   ClassTableBuilder(std::string name, const ClassTable* base);
   ClassTableBuilder& Members(std::initializer_list<MemberDeclaration> declarations);
   ClassTableBuilder& Properties(std::initializer_list<PropertyRow> rows);
+  ClassTableBuilder& Properties(const std::vector<PropertyRow>& rows);
   ClassTableBuilder& Hook(std::string event, EventHook hook);
   ClassTableBuilder& ClassAttribute(std::string name, std::string value);
   ClassTableBuilder& Factory(std::function<Ref<Object>()> factory);

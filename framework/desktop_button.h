@@ -18,30 +18,31 @@ class DesktopButton : public DesktopUIControl {
   using PressedHandler = std::function<void(DesktopButton&)>;
   void AddPressedHandler(PressedHandler handler) { pressed_ = std::move(handler); }
 
-  std::string Caption() const;
+  std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   // The window's default button answers the Enter key.
-  bool Default() const;
+  bool Default() const { return default_; }
   void SetDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool cancel) { cancel_ = cancel; }
-  void SetMacButtonStyle(std::int64_t style) { macButtonStyle_ = style; }
 
-  void SetBold(bool bold);
-  void SetItalic(bool italic);
-  void SetUnderline(bool underline);
-  void SetFontName(const std::string& name);
-  void SetFontSize(float size);
-  void SetFontUnit(std::uint8_t unit) { fontUnit_ = unit; }
+  using DesktopUIControl::Font;
+  using DesktopUIControl::SetBold;
+  using DesktopUIControl::SetFontName;
+  using DesktopUIControl::SetFontSize;
+  using DesktopUIControl::SetFontUnit;
+  using DesktopUIControl::SetItalic;
+  using DesktopUIControl::SetUnderline;
 
-  // Called by the toolkit side; runs the program's handler, if any.
+  // Called by the backend for a click; runs the program's handler, if any.
   void RaisePressed();
 
  private:
+  backend::ButtonPeer& ButtonPeer() const;
+
   PressedHandler pressed_;
-  bool cancel_ = false;
-  std::int64_t macButtonStyle_ = 0;
-  std::uint8_t fontUnit_ = 0;
+  std::string caption_;
+  bool default_ = false, cancel_ = false;
 };
 
 }  // namespace framework

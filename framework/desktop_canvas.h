@@ -10,6 +10,9 @@
 namespace framework {
 
 class Graphics;
+namespace backend {
+class DrawingSurface;
+}
 
 // A control the program paints itself, with mouse events.
 class DesktopCanvas : public DesktopUIControl {
@@ -31,22 +34,25 @@ class DesktopCanvas : public DesktopUIControl {
   void AddPaintHandler(PaintHandler handler) { paint_ = std::move(handler); }
 
   void SetAllowFocus(bool allow);
-  void SetAllowFocusRing(bool allow) { allowFocusRing_ = allow; }
-  void SetAllowTabs(bool allow) { allowTabs_ = allow; }
 
-  // Called by the toolkit side; each runs the program's handler, if any.
-  bool RaiseMouseDown(std::int64_t x, std::int64_t y);
-  void RaiseMouseMove(std::int64_t x, std::int64_t y);
-  void RaiseMouseDrag(std::int64_t x, std::int64_t y);
-  void RaiseMouseUp(std::int64_t x, std::int64_t y);
-  // Without a paint handler the canvas stays as the toolkit leaves it.
-  void RaisePaint(Graphics& g, const std::vector<Rect>& areas);
+  // Called by the backend: the pointer over the canvas, canvas-local.
+  // Only the first button pressed counts; a release that never arrived (the
+  // pointer was grabbed elsewhere) does not block later presses.
+  void PointerPressed(std::int64_t x, std::int64_t y);
+  void PointerMoved(std::int64_t x, std::int64_t y, bool buttonHeld);
+  void PointerReleased(std::int64_t x, std::int64_t y);
+  // Paints the canvas through the surface; without a paint handler the
+  // canvas stays as the backend leaves it.
+  void Paint(backend::DrawingSurface& surface, double width, double height, const std::vector<Rect>& areas);
+  // How many times the canvas was painted so far.
+  int PaintCount() const { return paints_; }
 
  private:
   MouseHandler mouseDown_;
   MoveHandler mouseMove_, mouseDrag_, mouseUp_;
   PaintHandler paint_;
-  bool allowFocusRing_ = true, allowTabs_ = false;
+  bool dragging_ = false;
+  int paints_ = 0;
 };
 
 }  // namespace framework

@@ -24,8 +24,9 @@ class DesktopImageViewer : public PluginControl {
   using MouseHandler = std::function<bool(DesktopImageViewer&, std::int64_t x, std::int64_t y)>;
   void AddMouseDownHandler(MouseHandler handler) { mouseDown_ = std::move(handler); }
 
-  // Called by the toolkit side; runs the program's handler, if any.
-  bool RaiseMouseDown(std::int64_t x, std::int64_t y);
+  // Called by the backend for a press on the viewer; runs the program's
+  // handler, if any.
+  bool PointerPressed(std::int64_t x, std::int64_t y);
 
  private:
   Ref<Picture> image_;

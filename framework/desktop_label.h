@@ -18,21 +18,22 @@ class DesktopLabel : public DesktopUIControl {
   const ClassTable& ClassInfo() const override { return Lookup(); }
   void Constructor() override;
 
-  std::string Text() const;
+  // The text as the program set it, line ends included.
+  std::string Text() const { return text_; }
   void SetText(const std::string& text);
   void SetTextColor(const Ref<ColorGroup>& color);
   Ref<ColorGroup> TextColor() const { return textColor_; }
   void SetMultiLine(bool multiLine);
   void SetSelectable(bool selectable);
   void SetTextAlignment(std::int64_t alignment);
-  void SetBold(bool bold);
-  void SetItalic(bool italic);
-  void SetUnderline(bool underline);
-  // "System" is the platform's user-interface font.
-  void SetFontName(const std::string& name);
-  // 0 is the platform's default size.
-  void SetFontSize(float size);
-  void SetFontUnit(std::uint8_t unit) { fontUnit_ = unit; }
+
+  using DesktopUIControl::Font;
+  using DesktopUIControl::SetBold;
+  using DesktopUIControl::SetFontName;
+  using DesktopUIControl::SetFontSize;
+  using DesktopUIControl::SetFontUnit;
+  using DesktopUIControl::SetItalic;
+  using DesktopUIControl::SetUnderline;
 
   // With a MouseDown handler attached the label takes presses on itself
   // instead of passing them through; the handler answers whether it
@@ -41,13 +42,16 @@ class DesktopLabel : public DesktopUIControl {
   void AddMouseDownHandler(MouseHandler handler);
   bool HandlesMouseDown() const { return static_cast<bool>(mouseDown_); }
 
-  // Called by the toolkit side; runs the program's handler, if any.
-  bool RaiseMouseDown(std::int64_t x, std::int64_t y);
+  // Called by the backend for a press on the label; runs the program's
+  // handler, if any.
+  bool PointerPressed(std::int64_t x, std::int64_t y);
 
  private:
+  backend::LabelPeer& LabelPeer() const;
+
   MouseHandler mouseDown_;
   Ref<ColorGroup> textColor_;
-  std::uint8_t fontUnit_ = 0;
+  std::string text_;
 };
 
 }  // namespace framework

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/backend/window.h"
 #include "framework/class_table.h"
+#include "framework/geometry.h"
 
 namespace framework {
 
@@ -41,8 +43,9 @@ class DesktopWindow : public Object {
 
   // Registers the handler of the menu item of that name for this window.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
-  // Runs the handler registered for the item; false when there is none.
+  // Whether a handler is registered for the item of that name.
   bool HasMenuHandler(std::string_view itemName) const;
+  // Runs the handler registered for the item; false when there is none.
   bool RunMenuHandler(std::string_view itemName);
 
   std::string Title() const;
@@ -90,19 +93,27 @@ class DesktopWindow : public Object {
   Ref<WeakRef> ImplicitReference() const { return implicitReference_; }
   void SetImplicitReference(Ref<WeakRef> reference) { implicitReference_ = std::move(reference); }
 
-  // Called by the toolkit side.
-  void RaiseResizedIfChanged();
+  // Called by the backend.
+  // The content area has this size now; controls follow and Resized is
+  // raised once the window was shown.
+  void ContentResized(std::int64_t width, std::int64_t height);
   bool RaiseKeyDown(const std::string& key);
   void RaiseClosing();
   void RunMenuItem(const DesktopMenuItem& item);
+  // An automatically enabled item is usable when something answers it: a
+  // handler of this window, or the framework's quit.
+  bool IsMenuItemEnabled(const DesktopMenuItem& item) const;
 
-  struct Impl;
-  Impl& Internals() const { return *impl_; }
+  backend::WindowPeer& Peer() const { return *peer_; }
 
  private:
   void ShowIfVisible();
+  void ResizeContent(std::int64_t width, std::int64_t height);
+  void ApplyContentLimits();
+  void SetFrame(bool backend::WindowFrame::*part, bool has);
 
-  std::unique_ptr<Impl> impl_;
+  // Declared first, so that the controls go before the native window.
+  std::unique_ptr<backend::WindowPeer> peer_;
   std::vector<Ref<DesktopUIControl>> controls_;
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
   Ref<DesktopMenuBar> menuBar_;
@@ -110,8 +121,14 @@ class DesktopWindow : public Object {
   Ref<WeakRef> implicitReference_;
   std::int64_t type_ = 0, defaultLocation_ = 0;
   bool hasFullScreenButton_ = false, hasBackgroundColor_ = false, resizeable_ = true;
-  bool visible_ = false, constructed_ = false, closed_ = false;
-  std::int64_t lastWidth_ = -1, lastHeight_ = -1;
+  bool visible_ = false, constructed_ = false, closed_ = false, everShown_ = false;
+  std::string title_;
+  backend::WindowFrame frame_;
+  // The content size the controls are placed against; the backend's size
+  // catches up with it once the window is shown.
+  std::int64_t contentWidth_ = 100, contentHeight_ = 100;
+  std::int64_t minimumWidth_ = 0, minimumHeight_ = 0;
+  std::int64_t maximumWidth_ = kLargestExtent, maximumHeight_ = kLargestExtent;
 };
 
 // The open windows, in the order they were made.

@@ -19,16 +19,24 @@ Registry& FileTypes() {
   return *registry;
 }
 
-// ".png;.apng" -> "*.png *.apng"
-std::string Patterns(const std::string& extensions) {
+// ".png;.apng" -> {"*.png", "*.apng"}
+std::vector<std::string> Patterns(const std::string& extensions) {
   std::istringstream in(extensions);
-  std::string extension, patterns;
-  while (std::getline(in, extension, ';')) {
-    if (extension.empty()) continue;
-    if (!patterns.empty()) patterns += ' ';
-    patterns += (extension.front() == '.' ? "*" : "*.") + extension;
-  }
+  std::string extension;
+  std::vector<std::string> patterns;
+  while (std::getline(in, extension, ';'))
+    if (!extension.empty()) patterns.push_back((extension.front() == '.' ? "*" : "*.") + extension);
   return patterns;
+}
+
+// The registered types a filter text names, in its order.
+std::vector<const RegisteredFileType*> TypesNamedIn(const std::string& filterText) {
+  std::istringstream in(filterText);
+  std::string name;
+  std::vector<const RegisteredFileType*> types;
+  while (std::getline(in, name, ';'))
+    if (const RegisteredFileType* type = FindRegisteredFileType(name)) types.push_back(type);
+  return types;
 }
 
 }  // namespace
@@ -70,16 +78,30 @@ int FileTypeRegistrationCount(const std::string& name) {
   return it == FileTypes().registrations.end() ? 0 : it->second;
 }
 
+std::vector<backend::FileFilter> DialogFiltersFor(const std::string& filterText) {
+  std::vector<backend::FileFilter> filters;
+  for (const RegisteredFileType* type : TypesNamedIn(filterText))
+    filters.push_back({type->name, Patterns(type->extensions)});
+  return filters;
+}
+
 std::string DialogFilterFor(const std::string& filterText) {
-  std::istringstream in(filterText);
-  std::string name, filter;
-  while (std::getline(in, name, ';')) {
-    const RegisteredFileType* type = FindRegisteredFileType(name);
-    if (!type) continue;
+  std::string filter;
+  for (const backend::FileFilter& entry : DialogFiltersFor(filterText)) {
     if (!filter.empty()) filter += ";;";
-    filter += type->name + " (" + Patterns(type->extensions) + ")";
+    std::string patterns;
+    for (const std::string& pattern : entry.patterns) patterns += (patterns.empty() ? "" : " ") + pattern;
+    filter += entry.name + " (" + patterns + ")";
   }
   return filter;
+}
+
+std::string DefaultSuffixFor(const std::string& filterText) {
+  const auto types = TypesNamedIn(filterText);
+  if (types.empty()) return "";
+  std::string extension = types.front()->extensions.substr(0, types.front()->extensions.find(';'));
+  if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+  return extension;
 }
 
 namespace {

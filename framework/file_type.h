@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/backend/dialogs.h"
 #include "framework/class_table.h"
 
 namespace framework {
@@ -57,8 +58,13 @@ struct RegisteredFileType {
 const RegisteredFileType* FindRegisteredFileType(const std::string& name);
 int FileTypeRegistrationCount(const std::string& name);
 
-// The dialog filter for a filter text of registered type names separated by
-// ";", such as "image/png (*.png)".
+// A filter text names registered types separated by ";". The dialog's type
+// list for it; the same as one text, "image/png (*.png)", entries separated
+// by ";;".
+std::vector<backend::FileFilter> DialogFiltersFor(const std::string& filterText);
 std::string DialogFilterFor(const std::string& filterText);
+// The extension of the first registered type the filter text names,
+// without its point ("png"): what a save dialog adds to a bare name.
+std::string DefaultSuffixFor(const std::string& filterText);
 
 }  // namespace framework

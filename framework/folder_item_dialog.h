@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/backend/dialogs.h"
 #include "framework/class_table.h"
 #include "framework/folder_item.h"
 
@@ -41,5 +42,8 @@ class SaveFileDialog : public FolderItemDialog {
 
   Ref<FolderItem> ShowModal() override;
 };
+
+// What the backend's save dialog is asked to show for the dialog's settings.
+backend::SaveFileRequest SaveFileRequestFor(const SaveFileDialog& dialog);
 
 }  // namespace framework

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "framework/affine.h"
+#include "framework/backend/drawing.h"
 #include "framework/class_table.h"
 #include "framework/color.h"
 
@@ -15,19 +18,21 @@ class Picture;
 // with SaveState and RestoreState.
 class Graphics : public Object {
  public:
-  struct Impl;
-  explicit Graphics(std::unique_ptr<Impl> impl);
+  // Draws through a surface the context owns (a picture's) or borrows (a
+  // canvas's during one paint; Detach ends the loan).
+  Graphics(std::unique_ptr<backend::DrawingSurface> owned, double width, double height);
+  Graphics(backend::DrawingSurface& borrowed, double width, double height);
   ~Graphics() override;
   static const ClassTable& Lookup();
   const ClassTable& ClassInfo() const override { return Lookup(); }
 
-  double Width() const;
-  double Height() const;
+  double Width() const { return width_; }
+  double Height() const { return height_; }
 
-  Color DrawingColor() const;
-  void SetDrawingColor(Color color);
-  double PenSize() const;
-  void SetPenSize(double size);
+  Color DrawingColor() const { return current_.color; }
+  void SetDrawingColor(Color color) { current_.color = color; }
+  double PenSize() const { return current_.penSize; }
+  void SetPenSize(double size) { current_.penSize = size; }
 
   void SaveState();
   // Raises UnsupportedOperationException without a matching SaveState.
@@ -45,10 +50,33 @@ class Graphics : public Object {
   void DrawPicture(const Ref<Picture>& picture, double x, double y, double width, double height, double sourceX,
                    double sourceY, double sourceWidth, double sourceHeight);
 
-  Impl& Internals() { return *impl_; }
+  // Draws the gathered lines. Lines with a rigid transformation are
+  // gathered and drawn in one call (a batch strokes much faster than single
+  // lines): before the pen changes, before anything else is drawn, and
+  // before anyone reads the picture's pixels, so nobody ever sees the
+  // picture without them.
+  void FlushLines();
+  // Ends the loan of a borrowed surface.
+  void Detach();
+  // Ends drawing for good: the picture the context draws into is going away.
+  void EndDrawing();
 
  private:
-  std::unique_ptr<Impl> impl_;
+  struct State {
+    Affine transform;
+    Color color = Color::RGB(0, 0, 0);
+    double penSize = 1.0;
+  };
+
+  backend::DrawingSurface& Surface();
+
+  std::unique_ptr<backend::DrawingSurface> owned_;
+  backend::DrawingSurface* surface_;
+  double width_, height_;
+  State current_;
+  std::vector<State> saved_;
+  std::vector<LineF> pendingLines_;
+  backend::Pen pendingPen_;
 };
 
 }  // namespace framework

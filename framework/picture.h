@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,14 @@ namespace framework {
 class Graphics;
 class FolderItem;
 
-// An off-screen bitmap with per-pixel transparency, 1 to 32767 pixels per side.
+// An off-screen bitmap with per-pixel transparency, 1 to 32767 pixels per
+// side. The picture owns its pixels: 32-bit premultiplied ARGB, 0xAARRGGBB
+// in one uint32_t each, rows top-down and contiguous (the stride is the
+// width).
 class Picture : public Object {
  public:
-  // A new, fully transparent picture; other sizes raise OutOfBoundsException.
+  // A new, fully transparent picture; other sizes raise OutOfBoundsException,
+  // and so does a size there is not enough memory for.
   Picture(std::int64_t width, std::int64_t height);
   ~Picture() override;
   static const ClassTable& Lookup();
@@ -32,8 +37,8 @@ class Picture : public Object {
   // The most pixels a loaded file may have (16 megapixels, 64 MiB decoded).
   static constexpr std::int64_t kMaximumLoadedPixels = 4096LL * 4096;
 
-  std::int64_t Width() const;
-  std::int64_t Height() const;
+  std::int64_t Width() const { return width_; }
+  std::int64_t Height() const { return height_; }
   // The picture's drawing context; the same one on every call.
   Ref<framework::Graphics> Graphics();
 
@@ -45,12 +50,25 @@ class Picture : public Object {
   // an existing file as it was and no partial file behind.
   void Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t quality = QualityDefault) const;
 
-  struct Impl;
-  // The picture's pixels, with every line drawn on it so far.
-  Impl& Internals() const;
+  // The pixels, with every line drawn on the picture so far.
+  const std::uint32_t* Pixels() const;
+  std::uint32_t* Pixels();
+  std::uint32_t Pixel(std::int64_t x, std::int64_t y) const { return Pixels()[y * width_ + x]; }
 
  private:
-  std::unique_ptr<Impl> impl_;
+  struct FreePixels {
+    void operator()(std::uint32_t* pixels) const { std::free(pixels); }
+  };
+
+  std::int64_t width_, height_;
+  std::unique_ptr<std::uint32_t[], FreePixels> pixels_;
+  Ref<framework::Graphics> graphics_;  // made on first use, drawing into the pixels
 };
+
+// The parts of a premultiplied pixel.
+constexpr int AlphaOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 24); }
+constexpr int RedOf(std::uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xFF); }
+constexpr int GreenOf(std::uint32_t pixel) { return static_cast<int>((pixel >> 8) & 0xFF); }
+constexpr int BlueOf(std::uint32_t pixel) { return static_cast<int>(pixel & 0xFF); }
 
 }  // namespace framework

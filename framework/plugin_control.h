@@ -18,24 +18,15 @@ class PluginControl : public DesktopUIControl {
 
   bool AllowTabStop() const { return allowTabStop_; }
   void SetAllowTabStop(bool allow);
-  void SetPanelIndex(std::int64_t index) { panelIndex_ = index; }
 
-  struct HiddenState {
-    std::int64_t index = 0;
-    std::string initialParent;
-    std::string name;
-    std::int64_t panelIndex = 0;
-  };
-  const HiddenState& Hidden() const { return hidden_; }
-  void SetHiddenIndex(std::int64_t index) { hidden_.index = index; }
-  void SetHiddenInitialParent(const std::string& name) { hidden_.initialParent = name; }
-  void SetHiddenName(const std::string& name) { hidden_.name = name; }
-  void SetHiddenPanelIndex(std::int64_t index) { hidden_.panelIndex = index; }
+ protected:
+  // Taking the focus by a click, and with it by the Tab key while the tab
+  // stop is allowed; without it not at all.
+  void SetAllowFocus(bool allow);
 
  private:
   bool allowTabStop_ = true;
-  std::int64_t panelIndex_ = 0;
-  HiddenState hidden_;
+  backend::FocusRule focus_;
 };
 
 }  // namespace framework

@@ -32,4 +32,8 @@ const PropertyRow* PropertyTable::Find(std::string_view name) const {
   return nullptr;
 }
 
+PropertyRow StoredProperty(std::string name, PropertyType type) {
+  return {name, type, [name](Object& object, const PropertyValue& value) { object.StoreValue(name, value); }};
+}
+
 }  // namespace framework

@@ -4,18 +4,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "framework/object.h"
+#include "framework/property_value.h"
+
 namespace framework {
-
-class Object;
-
-// The declared type of a property; it fixes the width of its value in a
-// layout record.
-enum class PropertyType { Boolean, Int64, FontUnit, Single, Double, String };
-
-using PropertyValue = std::variant<bool, std::int64_t, std::uint8_t, float, double, std::string>;
 
 struct PropertyRow {
   std::string name;
@@ -42,38 +36,71 @@ class PropertyTable {
 std::string FoldCase(std::string_view text);
 
 namespace detail {
-template <class Stored, class C, class Param>
-PropertyRow Row(std::string name, PropertyType type, void (C::*setter)(Param)) {
+// The setter is anything callable with the object as a C and the value:
+// a member function of C (or of a base of C) or a function taking a C&.
+// The object reaches it as the class the row is declared for, so a row
+// only ever runs on objects of a class that lists it.
+template <class Stored, class C, class Setter>
+PropertyRow Row(std::string name, PropertyType type, Setter setter) {
   return {std::move(name), type, [setter](Object& object, const PropertyValue& value) {
-            (static_cast<C&>(object).*setter)(std::get<Stored>(value));
+            std::invoke(setter, static_cast<C&>(object), std::get<Stored>(value));
           }};
 }
+
+template <class C, class Param>
+using Setter = void (C::*)(Param);
 }  // namespace detail
 
-// Row builders: the property's name and the setter of class C that takes it.
+// Row builders: the property's name and what sets it on an object of class
+// C, either C's setter or any callable taking a C& and the value.
 template <class C>
-PropertyRow BooleanProperty(std::string name, void (C::*setter)(bool)) {
-  return detail::Row<bool>(std::move(name), PropertyType::Boolean, setter);
+PropertyRow BooleanProperty(std::string name, detail::Setter<C, bool> setter) {
+  return detail::Row<bool, C>(std::move(name), PropertyType::Boolean, setter);
 }
 template <class C>
-PropertyRow Int64Property(std::string name, void (C::*setter)(std::int64_t)) {
-  return detail::Row<std::int64_t>(std::move(name), PropertyType::Int64, setter);
+PropertyRow Int64Property(std::string name, detail::Setter<C, std::int64_t> setter) {
+  return detail::Row<std::int64_t, C>(std::move(name), PropertyType::Int64, setter);
 }
 template <class C>
-PropertyRow FontUnitProperty(std::string name, void (C::*setter)(std::uint8_t)) {
-  return detail::Row<std::uint8_t>(std::move(name), PropertyType::FontUnit, setter);
+PropertyRow FontUnitProperty(std::string name, detail::Setter<C, std::uint8_t> setter) {
+  return detail::Row<std::uint8_t, C>(std::move(name), PropertyType::FontUnit, setter);
 }
 template <class C>
-PropertyRow SingleProperty(std::string name, void (C::*setter)(float)) {
-  return detail::Row<float>(std::move(name), PropertyType::Single, setter);
+PropertyRow SingleProperty(std::string name, detail::Setter<C, float> setter) {
+  return detail::Row<float, C>(std::move(name), PropertyType::Single, setter);
 }
 template <class C>
-PropertyRow DoubleProperty(std::string name, void (C::*setter)(double)) {
-  return detail::Row<double>(std::move(name), PropertyType::Double, setter);
+PropertyRow DoubleProperty(std::string name, detail::Setter<C, double> setter) {
+  return detail::Row<double, C>(std::move(name), PropertyType::Double, setter);
 }
 template <class C>
-PropertyRow StringProperty(std::string name, void (C::*setter)(const std::string&)) {
-  return detail::Row<std::string>(std::move(name), PropertyType::String, setter);
+PropertyRow StringProperty(std::string name, detail::Setter<C, const std::string&> setter) {
+  return detail::Row<std::string, C>(std::move(name), PropertyType::String, setter);
 }
+
+template <class C, class Setter>
+PropertyRow BooleanProperty(std::string name, Setter setter) {
+  return detail::Row<bool, C>(std::move(name), PropertyType::Boolean, setter);
+}
+template <class C, class Setter>
+PropertyRow Int64Property(std::string name, Setter setter) {
+  return detail::Row<std::int64_t, C>(std::move(name), PropertyType::Int64, setter);
+}
+template <class C, class Setter>
+PropertyRow FontUnitProperty(std::string name, Setter setter) {
+  return detail::Row<std::uint8_t, C>(std::move(name), PropertyType::FontUnit, setter);
+}
+template <class C, class Setter>
+PropertyRow SingleProperty(std::string name, Setter setter) {
+  return detail::Row<float, C>(std::move(name), PropertyType::Single, setter);
+}
+template <class C, class Setter>
+PropertyRow StringProperty(std::string name, Setter setter) {
+  return detail::Row<std::string, C>(std::move(name), PropertyType::String, setter);
+}
+
+// A property a record may set that has no effect in this framework: its
+// value is kept (Object::StoredValue) and nothing else happens.
+PropertyRow StoredProperty(std::string name, PropertyType type);
 
 }  // namespace framework

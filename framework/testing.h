@@ -1,11 +1,11 @@
 #pragma once
 
-// Test support: reaches the toolkit widgets behind framework objects and
-// answers the framework's modal conversations. Only tests include this.
+// Test support: drives the program as a user would through the backend's
+// real input, and answers the framework's modal conversations. Only tests
+// include this; it names no toolkit, so the tests that use it run
+// unchanged on every backend (framework/qt/testing_qt.h has the Qt part).
 
-#include <QAction>
-#include <QMainWindow>
-#include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,13 +13,32 @@
 #include "framework/desktop_ui_control.h"
 #include "framework/desktop_window.h"
 #include "framework/folder_item_dialog.h"
+#include "framework/picture.h"
 
 namespace framework::testing {
 
-QWidget* WidgetOf(const DesktopUIControl& control);
-QMainWindow* WidgetOf(const DesktopWindow& window);
-// The toolkit action of the menu item of that name in the window's menu bar.
-QAction* MenuActionOf(const DesktopWindow& window, std::string_view itemName);
+// The open window with this title, or nil.
+Ref<DesktopWindow> WindowTitled(std::string_view title);
+// Delivers what is pending: posted work, paints, resizes, closed windows.
+void ProcessEvents();
+// Waits (with a time limit) until the window is on screen.
+bool WaitUntilShown(const DesktopWindow& window);
+
+// Real input, as the platform delivers the user's.
+void PressKey(const DesktopWindow& window, const std::string& text);
+void MovePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y, bool buttonHeld = false);
+void PressPointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y);
+void ReleasePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y);
+void Click(const DesktopUIControl& button);
+// Chooses the item of that name in the window's menu bar; false when the
+// bar shows no such item or it is disabled.
+bool ChooseMenuItem(const DesktopWindow& window, const std::string& itemName);
+// Resizes the window's content area as the user would, and waits for it.
+void ResizeContent(const DesktopWindow& window, std::int64_t width, std::int64_t height);
+// Closes the window as its close button does.
+void CloseByUser(const DesktopWindow& window);
+// What the control shows on screen right now.
+Ref<Picture> Grab(const DesktopUIControl& control);
 
 // Every message box the framework would show goes to the recorder instead.
 void RecordMessageBoxes(std::function<void(const std::string&)> recorder);

@@ -3,11 +3,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "framework/desktop_window.h"
 #include "framework/menu_item.h"
-#include "framework/qt/window_impl.h"
-#include "framework/runtime.h"
+#include "framework/qt/window_peer.h"
 
-namespace framework {
+namespace framework::qt {
 namespace {
 
 const char* const kItemProperty = "framework.menuItem";
@@ -54,26 +54,36 @@ void RefreshMenu(const DesktopWindow& window, const QMenu& menu) {
       RefreshMenu(window, *action->menu());
       continue;
     }
-    const Ref<DesktopMenuItem> item = ItemOf(action);
-    if (!item) continue;
-    // An automatically enabled item is usable when something answers it.
-    const bool answered = window.HasMenuHandler(item->Name()) || dynamic_cast<DesktopQuitMenuItem*>(item.get());
-    action->setEnabled(item->AutoEnabled() ? answered : item->Enabled());
+    if (const Ref<DesktopMenuItem> item = ItemOf(action)) action->setEnabled(window.IsMenuItemEnabled(*item));
   }
 }
 
-}  // namespace
+class MenuBarPeer : public backend::MenuBarPeer {
+ public:
+  explicit MenuBarPeer(WindowWidget& window) : widget_(&window) {}
 
-void InstallMenuBar(DesktopWindow& window, const Ref<DesktopMenuBar>& bar) {
-  WindowWidget* widget = window.Internals().widget;
-  if (!bar) {
-    widget->setMenuWidget(nullptr);
-    return;
+  void Install(const Ref<DesktopMenuBar>& bar) override {
+    if (!bar) {
+      widget_->setMenuWidget(nullptr);
+      return;
+    }
+    auto* menuBar = new QMenuBar(widget_);
+    for (std::size_t i = 0; i < bar->Count(); ++i) AddTopMenu(*menuBar, bar->MenuAt(i));
+    widget_->setMenuBar(menuBar);
+    RefreshEnabling();
   }
-  auto* menuBar = new QMenuBar(widget);
-  for (std::size_t i = 0; i < bar->Count(); ++i) {
-    const Ref<DesktopMenuItem> top = bar->MenuAt(i);
-    QMenu* menu = menuBar->addMenu(QString::fromStdString(top->Text()));
+
+  void RefreshEnabling() override {
+    QWidget* menuWidget = widget_->menuWidget();
+    DesktopWindow* owner = widget_->Owner();
+    if (!menuWidget || !owner) return;
+    for (QMenu* menu : menuWidget->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) RefreshMenu(*owner, *menu);
+  }
+
+ private:
+  void AddTopMenu(QMenuBar& menuBar, const Ref<DesktopMenuItem>& top) {
+    WindowWidget* widget = widget_;
+    QMenu* menu = menuBar.addMenu(QString::fromStdString(top->Text()));
     menu->menuAction()->setVisible(top->Visible());
     AddItems(widget, menu, *top);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [widget, menu] {
@@ -82,14 +92,24 @@ void InstallMenuBar(DesktopWindow& window, const Ref<DesktopMenuBar>& bar) {
     // Shortcuts of a hidden menu still act: its actions live on the window.
     if (!top->Visible()) widget->addActions(menu->actions());
   }
-  widget->setMenuBar(menuBar);
-  RefreshMenuEnabling(window);
+
+  QPointer<WindowWidget> widget_;
+};
+
+}  // namespace
+
+QAction* ActionOfItem(const WindowWidget& window, std::string_view itemName) {
+  QWidget* bar = window.menuWidget();
+  if (!bar) return nullptr;
+  for (QAction* action : bar->findChildren<QAction*>()) {
+    const Ref<DesktopMenuItem> item = ItemOf(action);
+    if (item && item->Name() == itemName) return action;
+  }
+  return nullptr;
 }
 
-void RefreshMenuEnabling(DesktopWindow& window) {
-  QWidget* menuWidget = window.Internals().widget->menuWidget();
-  if (!menuWidget) return;
-  for (QMenu* menu : menuWidget->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) RefreshMenu(window, *menu);
+std::unique_ptr<backend::MenuBarPeer> NewMenuBarPeer(WindowWidget& window) {
+  return std::make_unique<MenuBarPeer>(window);
 }
 
-}  // namespace framework
+}  // namespace framework::qt

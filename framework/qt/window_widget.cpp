@@ -5,11 +5,11 @@
 
 #include "framework/desktop_window.h"
 
-namespace framework {
+namespace framework::qt {
 
 void ContentWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (owner_) owner_->RaiseResizedIfChanged();
+  if (owner_) owner_->ContentResized(width(), height());
 }
 
 WindowWidget::WindowWidget(DesktopWindow* owner) : owner_(owner), content_(new ContentWidget(owner)) {
@@ -36,4 +36,4 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-}  // namespace framework
+}  // namespace framework::qt

@@ -4,8 +4,10 @@
 #include <QWidget>
 
 namespace framework {
-
 class DesktopWindow;
+}
+
+namespace framework::qt {
 
 // The content area of a window: controls lie on it and follow its size.
 class ContentWidget : public QWidget {
@@ -37,4 +39,4 @@ class WindowWidget : public QMainWindow {
   ContentWidget* content_;
 };
 
-}  // namespace framework
+}  // namespace framework::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "framework/win32/win32_api.h"
 
 namespace framework::win32 {
 

@@ -1,6 +1,6 @@
 #include "framework/win32/file_replace.h"
 
-#include <windows.h>
+#include "framework/win32/win32_api.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "framework/win32/fonts.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cwchar>
 
 #include "framework/win32/text_encoding.h"
@@ -9,7 +9,16 @@
 namespace framework::win32 {
 namespace {
 
-constexpr float kLargestSize = 2000.0f;  // far beyond any readable text
+struct GenericFamily {
+  const char* name;
+  BYTE pitchAndFamily;
+};
+
+constexpr std::array<GenericFamily, 3> kGenericFamilies{{
+    {"monospace", FIXED_PITCH | FF_MODERN},
+    {"sans-serif", VARIABLE_PITCH | FF_SWISS},
+    {"serif", VARIABLE_PITCH | FF_ROMAN},
+}};
 
 // The font that message boxes and dialogs use.
 LOGFONTW UserInterfaceFont() {
@@ -21,21 +30,57 @@ LOGFONTW UserInterfaceFont() {
   return font;
 }
 
-bool IsFixedPitchName(const std::string& name) { return name == "Consolas" || name == "Courier New"; }
+const GenericFamily* FindGeneric(const std::string& family) {
+  for (const GenericFamily& generic : kGenericFamilies)
+    if (family == generic.name) return &generic;
+  return nullptr;
+}
+
+void SetFace(LOGFONTW& font, const std::wstring& face, BYTE pitchAndFamily) {
+  std::wmemset(font.lfFaceName, L'\0', LF_FACESIZE);
+  std::wmemcpy(font.lfFaceName, face.c_str(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
+  font.lfPitchAndFamily = pitchAndFamily;
+  font.lfCharSet = DEFAULT_CHARSET;
+}
+
+void ChooseFace(LOGFONTW& font, const std::vector<std::string>& families, const FontCatalogue& installed) {
+  if (families.empty()) return;
+  for (const std::string& family : families) {
+    if (const GenericFamily* generic = FindGeneric(family)) {
+      SetFace(font, L"", generic->pitchAndFamily);
+      return;
+    }
+    if (installed(Widen(family))) {
+      SetFace(font, Widen(family), DEFAULT_PITCH | FF_DONTCARE);
+      return;
+    }
+  }
+  SetFace(font, Widen(families.front()), DEFAULT_PITCH | FF_DONTCARE);  // left to the font mapper
+}
+
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
 
 }  // namespace
 
-LOGFONTW FontDescription(const FontRequest& request) {
+bool IsFontInstalled(const std::wstring& family) {
+  if (family.empty() || family.size() >= LF_FACESIZE) return false;
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  std::wmemcpy(wanted.lfFaceName, family.c_str(), family.size());
+  bool found = false;
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExW(dc, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
+
+LOGFONTW FontDescription(const FontRequest& request, const FontCatalogue& installed) {
   LOGFONTW font = UserInterfaceFont();
-  if (request.name != "System" && !request.name.empty()) {
-    const std::wstring face = Widen(request.name);
-    std::wmemset(font.lfFaceName, L'\0', LF_FACESIZE);
-    std::wmemcpy(font.lfFaceName, face.c_str(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
-    font.lfPitchAndFamily = IsFixedPitchName(request.name) ? (FIXED_PITCH | FF_MODERN) : (DEFAULT_PITCH | FF_DONTCARE);
-    font.lfCharSet = DEFAULT_CHARSET;
-  }
-  if (request.size > 0)  // also false for NaN
-    font.lfHeight = -static_cast<LONG>(std::lround(std::min(request.size, kLargestSize)));
+  ChooseFace(font, request.families, installed);
+  if (request.pixelSize > 0) font.lfHeight = -request.pixelSize;
   font.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = request.italic ? TRUE : FALSE;
   font.lfUnderline = request.underline ? TRUE : FALSE;

@@ -1,6 +1,6 @@
 #include "framework/win32/picture_codec.h"
 
-#include <windows.h>
+#include "framework/win32/win32_api.h"
 
 #include <wincodec.h>
 #include <wrl/client.h>
@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "framework/exceptions.h"
 #include "framework/win32/com_apartment.h"
 #include "framework/win32/png_header.h"
 #include "framework/win32/system_error.h"
@@ -68,18 +69,18 @@ std::string Describe(HRESULT result) {
   return text;
 }
 
-void Check(HRESULT result, const std::string& utf8Path) {
-  if (FAILED(result)) FailFile(utf8Path, "the picture could not be encoded as PNG: " + Describe(result));
+void Check(HRESULT result) {
+  if (FAILED(result)) throw IOException("The picture could not be encoded as PNG: " + Describe(result));
 }
 
-std::vector<std::uint8_t> StreamBytes(IStream& stream, const std::string& utf8Path) {
+std::vector<std::uint8_t> StreamBytes(IStream& stream) {
   STATSTG status{};
-  Check(stream.Stat(&status, STATFLAG_NONAME), utf8Path);
+  Check(stream.Stat(&status, STATFLAG_NONAME));
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.cbSize.QuadPart));
-  Check(stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr), utf8Path);
+  Check(stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr));
   ULONG read = 0;
-  Check(stream.Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), utf8Path);
-  if (read != bytes.size()) FailFile(utf8Path, "the encoded picture could not be read back");
+  Check(stream.Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read));
+  if (read != bytes.size()) throw IOException("The encoded picture could not be read back");
   return bytes;
 }
 
@@ -99,36 +100,34 @@ std::optional<PixelImage> ReadPictureFile(const std::string& utf8Path, const Pic
   return DecodeFrame(*factory.Get(), *frame.Get(), limits);
 }
 
-std::vector<std::uint8_t> EncodePng(const PixelView& picture, const std::string& utf8Path) {
+std::vector<std::uint8_t> EncodePng(const PixelView& picture) {
   ComPtr<IWICImagingFactory> factory = ImagingFactory();
-  if (!factory) FailFile(utf8Path, "the Windows imaging components are not available");
+  if (!factory) throw IOException("The picture could not be encoded as PNG: the imaging components are missing");
   const UINT width = static_cast<UINT>(picture.width), height = static_cast<UINT>(picture.height);
   ComPtr<IWICBitmap> source;
   Check(factory->CreateBitmapFromMemory(width, height, GUID_WICPixelFormat32bppPBGRA, width * 4,
                                         static_cast<UINT>(picture.pixels.size_bytes()),
                                         reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(picture.pixels.data())),
-                                        &source),
-        utf8Path);
+                                        &source));
   ComPtr<IWICFormatConverter> straight;
-  Check(factory->CreateFormatConverter(&straight), utf8Path);
+  Check(factory->CreateFormatConverter(&straight));
   Check(straight->Initialize(source.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                             WICBitmapPaletteTypeCustom),
-        utf8Path);
+                             WICBitmapPaletteTypeCustom));
   ComPtr<IStream> stream;
-  Check(CreateStreamOnHGlobal(nullptr, TRUE, &stream), utf8Path);
+  Check(CreateStreamOnHGlobal(nullptr, TRUE, &stream));
   ComPtr<IWICBitmapEncoder> encoder;
-  Check(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder), utf8Path);
-  Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache), utf8Path);
+  Check(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder));
+  Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));
   ComPtr<IWICBitmapFrameEncode> frame;
-  Check(encoder->CreateNewFrame(&frame, nullptr), utf8Path);
-  Check(frame->Initialize(nullptr), utf8Path);
-  Check(frame->SetSize(width, height), utf8Path);
+  Check(encoder->CreateNewFrame(&frame, nullptr));
+  Check(frame->Initialize(nullptr));
+  Check(frame->SetSize(width, height));
   WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
-  Check(frame->SetPixelFormat(&format), utf8Path);
-  Check(frame->WriteSource(straight.Get(), nullptr), utf8Path);
-  Check(frame->Commit(), utf8Path);
-  Check(encoder->Commit(), utf8Path);
-  return StreamBytes(*stream.Get(), utf8Path);
+  Check(frame->SetPixelFormat(&format));
+  Check(frame->WriteSource(straight.Get(), nullptr));
+  Check(frame->Commit());
+  Check(encoder->Commit());
+  return StreamBytes(*stream.Get());
 }
 
 }  // namespace framework::win32

@@ -15,8 +15,8 @@ namespace framework::win32 {
 // corrupt or oversized file gives nothing.
 std::optional<PixelImage> ReadPictureFile(const std::string& utf8Path, const PictureLimits& limits);
 
-// The picture as the bytes of a PNG file at the encoder's default settings.
-// A failure raises IOException naming the path the bytes were meant for.
-std::vector<std::uint8_t> EncodePng(const PixelView& picture, const std::string& utf8PathForMessages);
+// The picture as the bytes of a PNG file at the encoder's default settings;
+// IOException when it cannot be encoded.
+std::vector<std::uint8_t> EncodePng(const PixelView& picture);
 
 }  // namespace framework::win32

@@ -1,6 +1,6 @@
 #include "framework/win32/save_dialog.h"
 
-#include <windows.h>
+#include "framework/win32/win32_api.h"
 
 #include <shlobj.h>
 #include <shobjidl.h>

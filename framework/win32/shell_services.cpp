@@ -1,6 +1,6 @@
 #include "framework/win32/shell_services.h"
 
-#include <windows.h>
+#include "framework/win32/win32_api.h"
 
 #include <shellapi.h>
 #include <shlobj.h>

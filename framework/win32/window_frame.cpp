@@ -11,7 +11,7 @@ FrameStyles StylesFor(const FrameRequest& request) {
     if (request.minimizeButton) styles.style |= WS_MINIMIZEBOX;
     if (request.maximizeButton && request.resizeable) styles.style |= WS_MAXIMIZEBOX;
   } else {
-    styles.style |= WS_POPUP | WS_BORDER;
+    styles.style |= WS_POPUP | (request.resizeable ? 0 : WS_BORDER);
   }
   if (request.resizeable) styles.style |= WS_THICKFRAME;
   styles.closeButton = request.closeButton;

@@ -16,6 +16,7 @@
 #include "app/main_menu_bar.h"
 #include "drawing/window1.h"
 #include "framework/property_table.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 
 namespace {

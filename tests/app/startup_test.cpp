@@ -12,7 +12,7 @@
 #include "drawing/window1.h"
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
-#include "framework/qt/runtime_state.h"
+#include "framework/runtime_state.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

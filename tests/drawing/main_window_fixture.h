@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "framework/exceptions.h"
 #include "framework/layout_record.h"
 #include "framework/layout_record_applier.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "drawing/window1.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "info/license_text.h"
 #include "info/program_name.h"

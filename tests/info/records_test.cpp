@@ -14,6 +14,7 @@
 #include "framework/desktop_image_viewer.h"
 #include "framework/desktop_label.h"
 #include "framework/desktop_text_area.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "info/build_settings.h"
 #include "info/win_about_records.h"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "framework/desktop_ui_control.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

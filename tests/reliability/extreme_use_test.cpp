@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/picture.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QTest>
 
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "framework/special_folder.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/save/save_support.h"
 #include "tests/support/program_fixture.h"

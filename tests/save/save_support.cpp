@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QTest>
 
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 

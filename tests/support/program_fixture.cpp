@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "framework/qt/picture_impl.h"
+#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 
 namespace test_support {
@@ -34,7 +34,7 @@ void ResizeContent(framework::DesktopWindow& window, int width, int height) {
   ProcessEvents();
 }
 
-QImage ImageOf(const framework::Picture& picture) { return picture.Internals().image.copy(); }
+QImage ImageOf(const framework::Picture& picture) { return framework::testing::ImageOf(picture); }
 
 QImage GrabCanvas(Window1& window) {
   QWidget* canvas = framework::testing::WidgetOf(*window.CanvasPrismelle());

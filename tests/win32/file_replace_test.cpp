@@ -1,7 +1,7 @@
 #include "framework/win32/file_replace.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
+#include "framework/win32/win32_api.h"
 
 #include "framework/exceptions.h"
 #include "temporary_folder.h"

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
-#include <limits>
 #include <string>
 
 namespace {
 
+using framework::FontRequest;
 using framework::win32::CreateFontFor;
 using framework::win32::FontDescription;
-using framework::win32::FontRequest;
 
 LOGFONTW UserInterfaceFont() {
   NONCLIENTMETRICSW metrics{};
@@ -20,58 +17,52 @@ LOGFONTW UserInterfaceFont() {
   return metrics.lfMessageFont;
 }
 
-TEST(Fonts, SystemIsTheUserInterfaceFontAtItsOwnSize) {
+// A machine that has exactly these fonts.
+bool OnlyTahomaAndArial(const std::wstring& family) { return family == L"Tahoma" || family == L"Arial"; }
+
+TEST(Fonts, NoFamilyIsTheUserInterfaceFontAtItsOwnSize) {
   const LOGFONTW ui = UserInterfaceFont();
-  for (const char* name : {"System", ""}) {
-    const LOGFONTW font = FontDescription({.name = name});
-    EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(ui.lfFaceName)) << name;
-    EXPECT_EQ(font.lfHeight, ui.lfHeight) << name;
+  const LOGFONTW font = FontDescription({}, OnlyTahomaAndArial);
+  EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(ui.lfFaceName));
+  EXPECT_EQ(font.lfHeight, ui.lfHeight);
+}
+
+TEST(Fonts, TheFirstInstalledFamilyOrGenericKindIsChosen) {
+  struct Case {
+    std::vector<std::string> families;
+    std::wstring face;
+    BYTE pitchAndFamily;
+  };
+  const Case cases[] = {
+      {{"Arial"}, L"Arial", DEFAULT_PITCH | FF_DONTCARE},
+      {{"Consolas", "Arial"}, L"Arial", DEFAULT_PITCH | FF_DONTCARE},
+      {{"Consolas", "monospace"}, L"", FIXED_PITCH | FF_MODERN},
+      {{"Nowhere Sans", "sans-serif"}, L"", VARIABLE_PITCH | FF_SWISS},
+      {{"Nowhere Serif", "serif"}, L"", VARIABLE_PITCH | FF_ROMAN},
+      {{"Nowhere Sans"}, L"Nowhere Sans", DEFAULT_PITCH | FF_DONTCARE},  // left to the font mapper
+  };
+  for (const Case& c : cases) {
+    const LOGFONTW font = FontDescription({.families = c.families}, OnlyTahomaAndArial);
+    EXPECT_EQ(std::wstring(font.lfFaceName), c.face) << c.families.front();
+    EXPECT_EQ(font.lfPitchAndFamily, c.pitchAndFamily) << c.families.front();
   }
 }
 
-TEST(Fonts, SizesArePixelHeightsWithinReason) {
-  const LOGFONTW ui = UserInterfaceFont();
-  struct Case {
-    float size;
-    LONG height;
-  };
-  const Case cases[] = {{20.0f, -20},
-                        {12.4f, -12},
-                        {0.0f, ui.lfHeight},
-                        {-3.0f, ui.lfHeight},
-                        {std::numeric_limits<float>::quiet_NaN(), ui.lfHeight},
-                        {1e9f, -2000}};
-  for (const Case& c : cases) EXPECT_EQ(FontDescription({.size = c.size}).lfHeight, c.height) << c.size;
-}
-
-TEST(Fonts, StyleFlagsReachTheLogicalFont) {
-  const LOGFONTW plain = FontDescription({});
-  const LOGFONTW styled = FontDescription({.bold = true, .italic = true, .underline = true});
+TEST(Fonts, SizeAndStylesReachTheLogicalFont) {
+  const LOGFONTW plain = FontDescription({.families = {}, .pixelSize = 20});
+  const LOGFONTW styled = FontDescription({.families = {}, .pixelSize = 0, .bold = true, .italic = true, .underline = true});
+  EXPECT_EQ(plain.lfHeight, -20);
   EXPECT_EQ(plain.lfWeight, FW_NORMAL);
   EXPECT_FALSE(plain.lfItalic || plain.lfUnderline);
+  EXPECT_EQ(styled.lfHeight, UserInterfaceFont().lfHeight);
   EXPECT_EQ(styled.lfWeight, FW_BOLD);
   EXPECT_TRUE(styled.lfItalic && styled.lfUnderline);
 }
 
-TEST(Fonts, NamedFontsAskForTheirKind) {
-  struct Case {
-    const char* name;
-    BYTE pitchAndFamily;
-  };
-  const Case cases[] = {{"Consolas", FIXED_PITCH | FF_MODERN},
-                        {"Courier New", FIXED_PITCH | FF_MODERN},
-                        {"Tahoma", DEFAULT_PITCH | FF_DONTCARE}};
-  for (const Case& c : cases) {
-    const LOGFONTW font = FontDescription({.name = c.name});
-    EXPECT_EQ(font.lfPitchAndFamily, c.pitchAndFamily) << c.name;
-    EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(c.name, c.name + std::strlen(c.name)));
-  }
-}
-
-// The font mapper's choice for a font the machine may lack: a fixed-pitch
-// name still gives fixed-pitch letters.
-TEST(Fonts, AMissingFixedPitchFontFallsBackToAFixedPitchOne) {
-  const auto font = CreateFontFor({.name = "Consolas", .size = 16});
+// The font mapper's choice for a fixed-pitch font the machine may lack
+// still has letters of one width, at the em height asked for.
+TEST(Fonts, AMonospaceRequestGivesFixedPitchLetters) {
+  const auto font = CreateFontFor({.families = {"Consolas", "monospace"}, .pixelSize = 16});
   ASSERT_TRUE(font);
   HDC dc = CreateCompatibleDC(nullptr);
   const HGDIOBJ previous = SelectObject(dc, font.get());
@@ -83,7 +74,7 @@ TEST(Fonts, AMissingFixedPitchFontFallsBackToAFixedPitchOne) {
   SelectObject(dc, previous);
   DeleteDC(dc);
   EXPECT_EQ(narrow.cx, wide.cx);
-  EXPECT_NEAR(static_cast<double>(metrics.tmHeight - metrics.tmInternalLeading), 16.0, 1.0);  // the em height
+  EXPECT_NEAR(static_cast<double>(metrics.tmHeight - metrics.tmInternalLeading), 16.0, 1.0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::vector<unsigned char> PngHeaderStating(std::uint32_t width, std::uint32_t h
 class PictureCodec : public ::testing::Test {
  protected:
   std::string SavedSample() {
-    const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()), "sample");
+    const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()));
     WriteBytes(folder_.Path() / L"\u00E9chantillon.png", {png.begin(), png.end()});
     return folder_.Utf8(L"\u00E9chantillon.png");
   }
@@ -64,7 +64,7 @@ TEST_F(PictureCodec, APngRoundTripKeepsSizeAndPixels) {
 }
 
 TEST_F(PictureCodec, EncodesAPngFile) {
-  const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()), "sample");
+  const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()));
   const auto size = PngSizeFromHeader(png);
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 5);

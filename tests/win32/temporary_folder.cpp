@@ -1,6 +1,6 @@
 #include "temporary_folder.h"
 
-#include <windows.h>
+#include "framework/win32/win32_api.h"
 
 #include <atomic>
 #include <fstream>

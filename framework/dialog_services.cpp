@@ -1,0 +1,26 @@
+#include "framework/dialog_services.h"
+
+#include "framework/backend/toolkit.h"
+#include "framework/folder_item.h"
+#include "framework/folder_item_dialog.h"
+
+namespace framework {
+namespace {
+
+void ShowMessageBox(const std::string& text) { backend::ActiveToolkit().MessageBoxServices().Show(text); }
+
+void OpenInBrowser(const std::string& url) { backend::ActiveToolkit().UrlServices().Open(url); }
+
+Ref<FolderItem> AskForSaveFile(const SaveFileDialog& dialog) {
+  const auto path = backend::ActiveToolkit().DialogServices().AskForSaveFile(SaveFileRequestFor(dialog));
+  return path ? std::make_shared<FolderItem>(*path) : nullptr;
+}
+
+}  // namespace
+
+DialogServices& Services() {
+  static DialogServices services{ShowMessageBox, OpenInBrowser, AskForSaveFile};
+  return services;
+}
+
+}  // namespace framework

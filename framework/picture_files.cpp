@@ -1,0 +1,74 @@
+#include "framework/picture_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "framework/backend/toolkit.h"
+#include "framework/exceptions.h"
+#include "framework/folder_item.h"
+#include "framework/picture.h"
+
+namespace framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& ResourceFolderOverride() {
+  static std::string folder;
+  return folder;
+}
+
+backend::Pictures& Codec() { return backend::ActiveToolkit().PictureServices(); }
+
+// A name that could reach outside the folder is never looked up.
+bool StaysInFolder(const std::string& name) {
+  return !fs::path(name).is_absolute() && !fs::path(name).has_root_name() && name.find("..") == std::string::npos;
+}
+
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw IOException(path + ": " + reason); }
+
+// Only a regular file may be replaced: never a folder, a device or a pipe.
+void CheckTarget(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return;
+  if (fs::is_directory(status)) Fail(path, "this is a folder, not a file");
+  if (!fs::is_regular_file(status)) Fail(path, "this is not a regular file");
+}
+
+}  // namespace
+
+std::string ApplicationResourceFolder() {
+  const std::string& chosen = ResourceFolderOverride();
+  if (!chosen.empty()) return chosen;
+  return fs::path(backend::ActiveToolkit().FileServices().ExecutablePath()).parent_path().string();
+}
+
+void SetApplicationResourceFolder(const std::string& folder) { ResourceFolderOverride() = folder; }
+
+Ref<Picture> Picture::OpenFilesFromApp(const std::vector<std::string>& fileNames) {
+  const fs::path folder(ApplicationResourceFolder());
+  for (const std::string& name : fileNames) {
+    if (!StaysInFolder(name)) continue;
+    if (auto picture = Codec().Decode((folder / name).string(), kMaximumSide, kMaximumLoadedPixels)) return picture;
+  }
+  return nullptr;
+}
+
+void Picture::Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t quality) const {
+  if (!file) throw NilObjectException("Picture.Save was given no file");
+  if (format != SaveFormat::PNG) throw UnsupportedOperationException("Picture.Save writes PNG files only");
+  if (quality != QualityDefault && (quality < 0 || quality > 100))
+    throw InvalidArgumentException("Picture.Save quality " + std::to_string(quality) + " is outside 0 to 100");
+  const std::string& path = file->NativePath();
+  CheckTarget(path);
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = Codec().EncodePNG(*this, static_cast<int>(quality));
+  } catch (const IOException& failure) {
+    Fail(path, failure.Message());
+  }
+  backend::ActiveToolkit().FileServices().WriteReplacing(path, bytes);
+}
+
+}  // namespace framework

@@ -1,0 +1,62 @@
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <cstring>
+
+#include "framework/exceptions.h"
+#include "framework/picture.h"
+#include "framework/qt/painter_surface.h"
+#include "framework/qt/services.h"
+
+namespace framework::qt {
+namespace {
+
+bool FitsTheLimits(const QSize& size, std::int64_t maximumSide, std::int64_t maximumPixels) {
+  return size.isValid() && size.width() <= maximumSide && size.height() <= maximumSide &&
+         static_cast<std::int64_t>(size.width()) * size.height() <= maximumPixels;
+}
+
+// Reads the file's header for its size first and decodes only what fits.
+QImage ReadBounded(const QString& path, std::int64_t maximumSide, std::int64_t maximumPixels) {
+  QImageReader reader(path);
+  reader.setAllocationLimit(static_cast<int>(maximumPixels * 4 / (1024 * 1024)));
+  if (!FitsTheLimits(reader.size(), maximumSide, maximumPixels)) return {};
+  QImage image = reader.read();
+  if (image.isNull() || !FitsTheLimits(image.size(), maximumSide, maximumPixels)) return {};
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Copies the image's rows into the picture's contiguous pixels.
+void CopyInto(const QImage& image, Picture& picture) {
+  std::uint32_t* pixels = picture.Pixels();
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 4;
+  for (int y = 0; y < image.height(); ++y)
+    std::memcpy(pixels + static_cast<std::size_t>(y) * image.width(), image.constScanLine(y), rowBytes);
+}
+
+}  // namespace
+
+std::unique_ptr<backend::DrawingSurface> PictureServices::SurfaceOn(Picture& picture) {
+  return std::make_unique<PainterSurface>(picture);
+}
+
+std::vector<std::uint8_t> PictureServices::EncodePNG(const Picture& picture, int quality) {
+  QByteArray bytes;
+  QBuffer memory(&bytes);
+  memory.open(QIODevice::WriteOnly);
+  QImageWriter writer(&memory, "png");
+  if (quality != Picture::QualityDefault) writer.setQuality(quality);
+  if (!writer.write(WrapPixels(picture)))
+    throw IOException("the picture could not be encoded as PNG: " + writer.errorString().toStdString());
+  return {bytes.begin(), bytes.end()};
+}
+
+Ref<Picture> PictureServices::Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) {
+  const QImage image = ReadBounded(QString::fromStdString(path), maximumSide, maximumPixels);
+  if (image.isNull()) return nullptr;
+  auto picture = std::make_shared<Picture>(image.width(), image.height());
+  CopyInto(image, *picture);
+  return picture;
+}
+
+}  // namespace framework::qt

@@ -1,0 +1,124 @@
+#include "framework/qt/test_driver.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
+#include <cstring>
+
+#include "framework/picture.h"
+#include "framework/qt/control_peer.h"
+#include "framework/qt/window_peer.h"
+
+namespace framework::qt {
+namespace {
+
+WindowWidget& WidgetOf(backend::WindowPeer& window) { return *static_cast<WindowPeer&>(window).Widget(); }
+
+QWidget& WidgetOf(backend::ControlPeer& control) { return *WidgetOfPeer(control); }
+
+// The widget the platform would give a pointer event at this point of the
+// control: the topmost one there that takes the pointer.
+QWidget& TargetAt(QWidget& control, QPoint& position) {
+  QWidget* window = control.window();
+  const QPoint inWindow = control.mapTo(window, position);
+  QWidget* target = window->childAt(inWindow);
+  if (!target) return control;
+  position = target->mapFrom(window, inWindow);
+  return *target;
+}
+
+void SendMouse(QWidget& control, QEvent::Type type, std::int64_t x, std::int64_t y, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+  QPoint position(static_cast<int>(x), static_cast<int>(y));
+  QWidget& target = TargetAt(control, position);
+  QMouseEvent event(type, QPointF(position), QPointF(target.mapToGlobal(position)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(&target, &event);
+}
+
+void SendKey(QWidget& target, QEvent::Type type, const QString& text) {
+  const int key = text.size() == 1 ? static_cast<int>(text.at(0).toUpper().unicode()) : int{Qt::Key_unknown};
+  QKeyEvent event(type, key, Qt::NoModifier, text);
+  QApplication::sendEvent(&target, &event);
+}
+
+}  // namespace
+
+void TestDriver::ProcessPendingEvents() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+  }
+}
+
+bool TestDriver::WaitUntilShown(backend::WindowPeer& window) {
+  constexpr int kTimeLimitMs = 5000;
+  WindowWidget& widget = WidgetOf(window);
+  const QDeadlineTimer deadline(kTimeLimitMs);
+  while (!(widget.windowHandle() && widget.windowHandle()->isExposed())) {
+    if (deadline.hasExpired()) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+void TestDriver::PressKey(backend::WindowPeer& window, const std::string& text) {
+  QWidget& widget = WidgetOf(window);
+  QWidget* focus = widget.focusWidget();
+  QWidget& target = focus ? *focus : widget;
+  const QString keyText = QString::fromStdString(text);
+  SendKey(target, QEvent::KeyPress, keyText);
+  SendKey(target, QEvent::KeyRelease, keyText);
+}
+
+void TestDriver::PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) {
+  SendMouse(WidgetOf(control), QEvent::MouseMove, x, y, Qt::NoButton, buttonHeld ? Qt::LeftButton : Qt::NoButton);
+}
+
+void TestDriver::PointerPress(backend::ControlPeer& control, std::int64_t x, std::int64_t y) {
+  SendMouse(WidgetOf(control), QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+}
+
+void TestDriver::PointerRelease(backend::ControlPeer& control, std::int64_t x, std::int64_t y) {
+  SendMouse(WidgetOf(control), QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+}
+
+void TestDriver::Click(backend::ControlPeer& control) {
+  const QPoint centre = WidgetOf(control).rect().center();
+  PointerPress(control, centre.x(), centre.y());
+  PointerRelease(control, centre.x(), centre.y());
+}
+
+bool TestDriver::ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) {
+  QAction* action = ActionOfItem(WidgetOf(window), itemName);
+  auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
+  if (!menu || !menu->menuAction()->isVisible() || !action->isVisible()) return false;
+  emit menu->aboutToShow();  // opening the menu brings its items up to date
+  if (!action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+void TestDriver::ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) {
+  auto& peer = static_cast<WindowPeer&>(window);
+  peer.Widget()->resize(static_cast<int>(width), static_cast<int>(height) + peer.MenuBarHeight());
+  ProcessPendingEvents();
+}
+
+void TestDriver::CloseByUser(backend::WindowPeer& window) {
+  WidgetOf(window).close();
+  ProcessPendingEvents();
+}
+
+Ref<Picture> TestDriver::Grab(backend::ControlPeer& control) {
+  const QImage image = WidgetOf(control).grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  auto picture = std::make_shared<Picture>(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    std::memcpy(picture->Pixels() + static_cast<std::size_t>(y) * image.width(), image.constScanLine(y),
+                static_cast<std::size_t>(image.width()) * 4);
+  return picture;
+}
+
+}  // namespace framework::qt

@@ -1,0 +1,11 @@
+#include "framework/special_folder.h"
+
+#include "framework/backend/toolkit.h"
+
+namespace framework::SpecialFolder {
+
+Ref<FolderItem> Desktop() {
+  return std::make_shared<FolderItem>(backend::ActiveToolkit().FileServices().DesktopFolder());
+}
+
+}  // namespace framework::SpecialFolder

@@ -1,0 +1,70 @@
+#include "framework/testing.h"
+
+#include "framework/backend/toolkit.h"
+#include "framework/dialog_services.h"
+#include "framework/picture_files.h"
+#include "framework/runtime_state.h"
+
+namespace framework::testing {
+namespace {
+
+backend::TestDriver& Driver() { return backend::ActiveToolkit().Driver(); }
+
+}  // namespace
+
+Ref<DesktopWindow> WindowTitled(std::string_view title) {
+  for (const auto& window : OpenWindows())
+    if (window->Title() == title) return window;
+  return nullptr;
+}
+
+void ProcessEvents() { Driver().ProcessPendingEvents(); }
+bool WaitUntilShown(const DesktopWindow& window) { return Driver().WaitUntilShown(window.Peer()); }
+
+void PressKey(const DesktopWindow& window, const std::string& text) { Driver().PressKey(window.Peer(), text); }
+
+void MovePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y, bool buttonHeld) {
+  Driver().PointerMove(control.Peer(), x, y, buttonHeld);
+}
+void PressPointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y) {
+  Driver().PointerPress(control.Peer(), x, y);
+}
+void ReleasePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y) {
+  Driver().PointerRelease(control.Peer(), x, y);
+}
+void Click(const DesktopUIControl& button) { Driver().Click(button.Peer()); }
+
+bool ChooseMenuItem(const DesktopWindow& window, const std::string& itemName) {
+  return Driver().ChooseMenuItem(window.Peer(), itemName);
+}
+
+void ResizeContent(const DesktopWindow& window, std::int64_t width, std::int64_t height) {
+  Driver().ResizeContent(window.Peer(), width, height);
+}
+
+void CloseByUser(const DesktopWindow& window) { Driver().CloseByUser(window.Peer()); }
+
+Ref<Picture> Grab(const DesktopUIControl& control) { return Driver().Grab(control.Peer()); }
+
+void RecordMessageBoxes(std::function<void(const std::string&)> recorder) {
+  Services().showMessage = std::move(recorder);
+}
+
+void AnswerSaveDialogs(std::function<Ref<FolderItem>(const SaveFileDialog&)> responder) {
+  Services().chooseSaveFile = std::move(responder);
+}
+
+void RecordOpenedURLs(std::function<void(const std::string&)> recorder) { Services().openUrl = std::move(recorder); }
+
+void UseApplicationResourceFolder(const std::string& folder) { SetApplicationResourceFolder(folder); }
+
+int UnhandledExceptionCount() { return Runtime().unhandledExceptions; }
+
+void ForgetQuitRequest() {
+  Runtime().quitRequested = false;
+  Runtime().exitCode = 0;
+}
+
+int RequestedExitCode() { return Runtime().quitRequested ? Runtime().exitCode : -1; }
+
+}  // namespace framework::testing

@@ -1,0 +1,144 @@
+#include "framework/win32/test_driver.h"
+
+#include "framework/win32/win32_api.h"
+
+#include <cstring>
+
+#include "framework/picture.h"
+#include "framework/win32/control_peer.h"
+#include "framework/win32/dib_surface.h"
+#include "framework/win32/event_loop.h"
+#include "framework/win32/picture_pixels.h"
+#include "framework/win32/text_encoding.h"
+#include "framework/win32/window_peer.h"
+
+namespace framework::win32 {
+namespace {
+
+constexpr ULONGLONG kShowTimeLimitMs = 10000;
+
+LPARAM PointAt(std::int64_t x, std::int64_t y) {
+  return MAKELPARAM(static_cast<short>(x), static_cast<short>(y));
+}
+
+// The window the system would deliver the pointer to: the deepest visible
+// child under the point that does not let the pointer through.
+HWND TargetAt(HWND control, POINT& point) {
+  for (;;) {
+    HWND child = ChildWindowFromPointEx(control, point, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+    if (!child || child == control) return control;
+    POINT screen = point;
+    ClientToScreen(control, &screen);
+    if (SendMessageW(child, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT) return control;
+    MapWindowPoints(control, child, &point, 1);
+    control = child;
+  }
+}
+
+// Pointer messages go where the system sends them: to the window that
+// holds the capture, else to the window under the pointer.
+void SendPointer(backend::ControlPeer& control, UINT message, WPARAM buttons, std::int64_t x, std::int64_t y) {
+  HWND target = HandleOf(control);
+  POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
+  if (HWND capture = GetCapture())
+    MapWindowPoints(target, capture, &point, 1), target = capture;
+  else
+    target = TargetAt(target, point);
+  PostMessageW(target, message, buttons, PointAt(point.x, point.y));
+  Loop().DeliverPending();
+}
+
+Win32WindowPeer& NativeOf(backend::WindowPeer& window) { return dynamic_cast<Win32WindowPeer&>(window); }
+
+}  // namespace
+
+void Win32TestDriver::ProcessPendingEvents() { Loop().DeliverPending(); }
+
+bool Win32TestDriver::WaitUntilShown(backend::WindowPeer& window) {
+  Win32WindowPeer& native = NativeOf(window);
+  const ULONGLONG deadline = GetTickCount64() + kShowTimeLimitMs;
+  for (;;) {
+    Loop().DeliverPending();
+    if (IsWindowVisible(native.Handle()) && native.ShownOnScreen()) return true;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return false;
+    Loop().WaitForMessage(static_cast<DWORD>(deadline - now));
+  }
+}
+
+void Win32TestDriver::PressKey(backend::WindowPeer& window, const std::string& text) {
+  HWND target = HandleOf(window);
+  if (HWND focus = GetFocus(); focus && GetAncestor(focus, GA_ROOT) == target) target = focus;
+  for (wchar_t unit : Widen(text)) {
+    const SHORT key = VkKeyScanW(unit);
+    const WPARAM virtualKey = key == -1 ? 0 : LOBYTE(key);
+    if (virtualKey) PostMessageW(target, WM_KEYDOWN, virtualKey, 1);
+    PostMessageW(target, WM_CHAR, unit, 1);
+    if (virtualKey) PostMessageW(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001));
+  }
+  Loop().DeliverPending();
+}
+
+void Win32TestDriver::PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) {
+  SendPointer(control, WM_MOUSEMOVE, buttonHeld ? MK_LBUTTON : 0, x, y);
+}
+
+void Win32TestDriver::PointerPress(backend::ControlPeer& control, std::int64_t x, std::int64_t y) {
+  SendPointer(control, WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+}
+
+void Win32TestDriver::PointerRelease(backend::ControlPeer& control, std::int64_t x, std::int64_t y) {
+  SendPointer(control, WM_LBUTTONUP, 0, x, y);
+}
+
+void Win32TestDriver::Click(backend::ControlPeer& control) {
+  RECT area{};
+  GetClientRect(HandleOf(control), &area);
+  PointerPress(control, area.right / 2, area.bottom / 2);
+  PointerRelease(control, area.right / 2, area.bottom / 2);
+}
+
+bool Win32TestDriver::ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) {
+  Win32WindowPeer& native = NativeOf(window);
+  Win32MenuBarPeer& bar = native.NativeMenuBar();
+  bar.RefreshEnabling();
+  const auto command = bar.ShownCommandOf(itemName);
+  if (!command || !bar.IsCommandEnabled(*command)) return false;
+  PostMessageW(native.Handle(), WM_COMMAND, MAKEWPARAM(*command, 0), 0);
+  Loop().DeliverPending();
+  return true;
+}
+
+void Win32TestDriver::ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) {
+  const HWND handle = HandleOf(window);
+  RECT frame{}, client{};
+  GetWindowRect(handle, &frame);
+  GetClientRect(handle, &client);
+  const LONG outerWidth = frame.right - frame.left + static_cast<LONG>(width) - client.right;
+  const LONG outerHeight = frame.bottom - frame.top + static_cast<LONG>(height) - client.bottom;
+  SetWindowPos(handle, nullptr, 0, 0, outerWidth, outerHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Loop().DeliverPending();
+}
+
+void Win32TestDriver::CloseByUser(backend::WindowPeer& window) {
+  PostMessageW(HandleOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+  Loop().DeliverPending();
+}
+
+// The control and everything on it, painted the way the screen shows it.
+Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
+  const HWND handle = HandleOf(control);
+  Loop().DeliverPending();
+  RECT area{};
+  GetClientRect(handle, &area);
+  DibSurface surface;
+  if (area.right <= 0 || area.bottom <= 0 || !surface.Resize(area.right, area.bottom)) return nullptr;
+  SendMessageW(handle, WM_PRINT, reinterpret_cast<WPARAM>(surface.Dc()), PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+  GdiFlush();
+  auto picture = std::make_shared<Picture>(area.right, area.bottom);
+  std::span<std::uint32_t> pixels = PixelsOf(*picture);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = surface.Pixels()[i] | 0xFF000000u;  // GDI leaves alpha 0
+  return picture;
+}
+
+}  // namespace framework::win32
