@@ -1,0 +1,9 @@
+#include "framework/raster/kernel.h"
+
+namespace framework::raster {
+
+void CoverSSE2(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd) {
+  Kernel<4>::Cover(shape, target, paint, rowBegin, rowEnd);
+}
+
+}  // namespace framework::raster
