@@ -12,7 +12,7 @@ set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 # The suites that need no toolkit run here as they do on Linux; the Win32
 # backend's own tests open real windows (the test script gives Wine an X server).
-foreach(suite IN ITEMS win32 e2e_windows)
+foreach(suite IN ITEMS raster win32 e2e_windows)
   add_subdirectory(${suite})
 endforeach()
 
