@@ -33,7 +33,12 @@ raster::ConstSurface SourceOf(const Picture& picture) {
 
 class RasterSurface : public backend::DrawingSurface {
  public:
-  explicit RasterSurface(Picture& picture) : picture_(picture) {}
+  // The picture's pixels stay where they are for its whole life. They are
+  // taken once, here: reading them later would first flush the lines
+  // waiting for this very surface.
+  explicit RasterSurface(Picture& picture)
+      : target_{picture.Pixels(), static_cast<int>(picture.Width()), static_cast<int>(picture.Height()),
+                static_cast<std::ptrdiff_t>(picture.Width())} {}
 
   void StrokeLines(std::span<const LineF> lines, const backend::Pen& pen, const Affine& transform) override {
     segments_.clear();
@@ -71,12 +76,9 @@ class RasterSurface : public backend::DrawingSurface {
   }
 
  private:
-  raster::Surface Target() {
-    const int width = static_cast<int>(picture_.Width());
-    return {picture_.Pixels(), width, static_cast<int>(picture_.Height()), width};
-  }
+  const raster::Surface& Target() const { return target_; }
 
-  Picture& picture_;
+  raster::Surface target_;
   std::vector<raster::Segment> segments_;
 };
 

@@ -177,7 +177,8 @@ std::optional<LRESULT> Win32WindowPeer::HandleMessage(HWND window, UINT message,
       ApplyContentLimits(*reinterpret_cast<MINMAXINFO*>(lParam), limits_, StylesFor(frame_), menuBar_->HasMenu());
       return 0;
     case WM_CLOSE:
-      owner_.RaiseClosing();  // the core lets the window go; its peer hides it
+      owner_.RaiseClosing();  // the core lets go of the window, which goes out of sight
+      ShowWindow(window, SW_HIDE);
       return 0;
     case WM_CHAR:
       return HandleKeyText(wParam);

@@ -14,7 +14,7 @@ namespace framework::win32 {
 
 // A top-level window whose client area is the content area; the menu bar
 // lies outside it, in the non-client area, as Windows puts it.
-class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, private MenuHost {
+class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, public MenuHost {
  public:
   explicit Win32WindowPeer(DesktopWindow& owner);
   ~Win32WindowPeer() override;
@@ -31,6 +31,8 @@ class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, private
   void Show() override;
   void Hide() override;
   backend::MenuBarPeer& MenuBar() override { return *menuBar_; }
+  void MenuBarChanging() override { reporting_ = false; }
+  void MenuBarChanged() override;
 
   Win32MenuBarPeer& NativeMenuBar() { return *menuBar_; }
   // Whether the window has been painted since it was last shown.
@@ -40,8 +42,6 @@ class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, private
   std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
   std::optional<LRESULT> HandleKeyText(WPARAM character);
   void ApplyStyles();
-  void MenuBarChanging() override { reporting_ = false; }
-  void MenuBarChanged() override;
   void FillBackground(HDC dc, const RECT& area) const;
   void ReportSize();
   LRESULT DefaultButton() const;
