@@ -10,7 +10,7 @@ e2e_expect_title "Tessaly Prismelle (Symmetry: 8)"
 [ "$WIN_W" -eq 600 ] || e2e_fail "window is $WIN_W wide, expected 600"
 [ "$MENU_H" -ge 15 ] || e2e_fail "no menu bar above the canvas ($MENU_H pixels)"
 start=$(e2e_shot start)
-"$E2E_PROBE" black "$start" 0 0 "$WIN_W" "$MENU_H" && e2e_fail "the menu bar is not drawn"
+"$E2E_PROBE" black "$start" 0 0 "$WIN_W" "$MENU_H" 2>/dev/null && e2e_fail "the menu bar is not drawn"
 "$E2E_PROBE" black "$start" 140 "$MENU_H" 460 600 || e2e_fail "canvas is not black at start"
 "$E2E_PROBE" strokes "$start" 0 "$MENU_H" 121 78 50 || e2e_fail "no instruction text"
 
