@@ -11,6 +11,6 @@ jobs="$(nproc)"
 cmake -S . -B build-native -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-native -j"$jobs" --target prismelle_icon_generator prismelle_resource_finisher \
   prismelle_donate_picture_generator windows_executable_tests screen_probe
-cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPRISMELLE_HOST_TOOLS_DIR="$PWD/build-native"
 cmake --build build-windows -j"$jobs"
