@@ -144,7 +144,8 @@ TEST_F(ProgramWindows, TheLicenceTextIsAMultiLineEditWithWindowsLineEnds) {
   const std::wstring shown = TextOf(text);
   ASSERT_NE(shown.find(L"\r\n"), std::wstring::npos);
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i] == L'\n') ASSERT_TRUE(i > 0 && shown[i - 1] == L'\r') << "a line end without CR at " << i;
+    if (shown[i] != L'\n') continue;
+    ASSERT_TRUE(i > 0 && shown[i - 1] == L'\r') << "a line end without CR at " << i;
   }
   EXPECT_EQ(license->txtLicense()->Text().find('\r'), std::string::npos) << "read back with \\n line ends";
   framework::testing::CloseByUser(*license);
