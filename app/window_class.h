@@ -1,9 +1,10 @@
 #pragma once
 
 // What the program's three window classes share: the implicit instance
-// accessor, the CreateControls body, the control accessors and the
-// event-handled query.
+// accessor, the CreateControls body, making controls, binding their events,
+// the control accessors and the window hooks.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,12 +45,25 @@ framework::Ref<Control> ControlNamed(const framework::DesktopWindow* window, std
   return framework::Cast<Control>(window->ControlByName(name));
 }
 
-// Makes a control of the class and adds it to the window under its name.
+// Makes a control of the class, adds it to the window under its name and
+// returns it.
 template <class Control>
-void AddNewControl(framework::DesktopWindow& window, const std::string& name) {
+framework::Ref<Control> AddNewControl(framework::DesktopWindow& window, const std::string& name) {
   auto control = framework::Cast<Control>(framework::DesktopWindow::New(Control::Lookup()));
   control->Constructor();
   window.AddControl(name, control);
+  return control;
+}
+
+// Binds an event of the control to a method of the window: `addHandler` is
+// the control's registration of that event (AddPressedHandler, ...), and the
+// method receives the control and the event's arguments and answers as the
+// event expects.
+template <class Control, class Handler, class Window, class Method>
+void BindEvent(Control& control, void (Control::*addHandler)(Handler), Window& window, Method method) {
+  (control.*addHandler)([&window, method](auto&&... arguments) -> decltype(auto) {
+    return std::invoke(method, window, std::forward<decltype(arguments)>(arguments)...);
+  });
 }
 
 // A new colour group holding the colour, for a colour property.

@@ -57,18 +57,18 @@ std::unique_ptr<framework::ClassTable> BuildWindow1Class() {
           Own("Window1.ClampValue", "(Double, Double, Double) As Double", Visibility::Private),
           Own("Window1.SaveBufferAsPNG", "()"),
       })
-      .Hook("Layout", program::Hook(&Window1::Layout))
-      .Hook("CreateControls", program::Hook(&Window1::CreateControls))
-      .Hook("AddMenuHandlers",
+      .Hook(framework::Events::Layout, program::Hook(&Window1::Layout))
+      .Hook(framework::Events::CreateControls, program::Hook(&Window1::CreateControls))
+      .Hook(framework::Events::AddMenuHandlers,
             [](Object& self, const EventArgs& args) {
               static_cast<Window1&>(self).AddMenuHandlers(args.object);
               return false;
             })
-      .Hook("Closing", program::Hook(&Window1::Event_Closing))
-      .Hook("KeyDown",
+      .Hook(framework::Events::Closing, program::Hook(&Window1::Event_Closing))
+      .Hook(framework::Events::KeyDown,
             [](Object& self, const EventArgs& args) { return static_cast<Window1&>(self).Event_KeyDown(args.key); })
-      .Hook("Resized", program::Hook(&Window1::Event_Resized))
-      .Hook("Opening", program::Hook(&Window1::Event_Opening))
+      .Hook(framework::Events::Resized, program::Hook(&Window1::Event_Resized))
+      .Hook(framework::Events::Opening, program::Hook(&Window1::Event_Opening))
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<Object>(std::make_shared<Window1>()); })
       .Build();

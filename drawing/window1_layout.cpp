@@ -20,30 +20,15 @@ void Window1::Layout() {
 void Window1::CreateControls() { program::CreateControlsOf(*this); }
 
 void Window1::CreateControls0() {
-  program::AddNewControl<DesktopCanvas>(*this, "CanvasPrismelle");
-  framework::ApplyLayoutRecord(*program::ControlNamed<DesktopCanvas>(this, "CanvasPrismelle"),
-                               window1_records::kCanvasPrismelle);
-  program::ControlNamed<DesktopCanvas>(this, "CanvasPrismelle")
-      ->AddMouseDownHandler([this, handler = &Window1::CanvasPrismelle_MouseDown](DesktopCanvas& c, std::int64_t x,
-                                                                                   std::int64_t y) {
-        return (this->*handler)(c, x, y);
-      });
-  program::ControlNamed<DesktopCanvas>(this, "CanvasPrismelle")
-      ->AddMouseMoveHandler([this, handler = &Window1::CanvasPrismelle_MouseMove](DesktopCanvas& c, std::int64_t x,
-                                                                                   std::int64_t y) {
-        (this->*handler)(c, x, y);
-      });
-  program::ControlNamed<DesktopCanvas>(this, "CanvasPrismelle")
-      ->AddPaintHandler([this, handler = &Window1::CanvasPrismelle_Paint](
-                            DesktopCanvas& c, framework::Graphics& g, const std::vector<framework::Rect>& areas) {
-        (this->*handler)(c, g, areas);
-      });
+  auto canvas = program::AddNewControl<DesktopCanvas>(*this, "CanvasPrismelle");
+  framework::ApplyLayoutRecord(*canvas, window1_records::kCanvasPrismelle);
+  program::BindEvent(*canvas, &DesktopCanvas::AddMouseDownHandler, *this, &Window1::CanvasPrismelle_MouseDown);
+  program::BindEvent(*canvas, &DesktopCanvas::AddMouseMoveHandler, *this, &Window1::CanvasPrismelle_MouseMove);
+  program::BindEvent(*canvas, &DesktopCanvas::AddPaintHandler, *this, &Window1::CanvasPrismelle_Paint);
 
-  program::AddNewControl<DesktopLabel>(*this, "LabelInstructions");
-  program::ControlNamed<DesktopLabel>(this, "LabelInstructions")
-      ->SetTextColor(program::NewColorGroup(framework::Color{0x00FFFFFF}));
-  framework::ApplyLayoutRecord(*program::ControlNamed<DesktopLabel>(this, "LabelInstructions"),
-                               window1_records::kLabelInstructions);
+  auto label = program::AddNewControl<DesktopLabel>(*this, "LabelInstructions");
+  label->SetTextColor(program::NewColorGroup(framework::Color{0x00FFFFFF}));
+  framework::ApplyLayoutRecord(*label, window1_records::kLabelInstructions);
 }
 
 Ref<DesktopCanvas> Window1::CanvasPrismelle() { return program::ControlNamed<DesktopCanvas>(this, "CanvasPrismelle"); }

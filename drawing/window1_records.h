@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/window_record.h"
+#include "framework/desktop_ui_control.h"
 #include "framework/layout_record.h"
 
 namespace window1_records {
@@ -25,7 +26,7 @@ struct Placement {
 template <class Record>
 constexpr void PlacementEntries(Record& r, const Placement& p) {
   r.String("Name", p.name);
-  r.Int64("Index", -2147483648LL);
+  r.Int64("Index", framework::kNoIndex);
   r.Int64("Left", p.left);
   r.Int64("Top", p.top);
   r.Int64("Width", p.width);

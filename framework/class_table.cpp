@@ -25,7 +25,7 @@ const PropertyRow* ClassTable::FindProperty(std::string_view propertyName) const
   return nullptr;
 }
 
-const EventHook* ClassTable::FindEventHook(std::string_view event) const {
+const EventHook* ClassTable::FindEventHook(EventName event) const {
   for (const ClassTable* c = this; c; c = c->base)
     for (const auto& [hookedEvent, hook] : c->eventHooks)
       if (hookedEvent == event) return &hook;
@@ -88,8 +88,8 @@ ClassTableBuilder& ClassTableBuilder::Properties(const std::vector<PropertyRow>&
   return *this;
 }
 
-ClassTableBuilder& ClassTableBuilder::Hook(std::string event, EventHook hook) {
-  table_->eventHooks.emplace_back(std::move(event), std::move(hook));
+ClassTableBuilder& ClassTableBuilder::Hook(EventName event, EventHook hook) {
+  table_->eventHooks.emplace_back(event, std::move(hook));
   return *this;
 }
 
@@ -137,13 +137,13 @@ bool IsEventHandled(const Object& object, std::string_view shortName, std::strin
   for (const ClassTable* c = &object.ClassInfo(); c; c = c->base) {
     if (c->ShortName() != shortName) continue;
     const bool hooked = std::any_of(c->eventHooks.begin(), c->eventHooks.end(),
-                                    [&](const auto& hook) { return hook.first == event; });
+                                    [&](const auto& hook) { return hook.first.Text() == event; });
     return hooked && userClass;
   }
   return false;
 }
 
-bool RaiseEvent(Object& object, std::string_view event, const EventArgs& args) {
+bool RaiseEvent(Object& object, EventName event, const EventArgs& args) {
   const EventHook* hook = object.ClassInfo().FindEventHook(event);
   return hook ? (*hook)(object, args) : false;
 }

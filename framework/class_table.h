@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/event_name.h"
 #include "framework/object.h"
 #include "framework/property_table.h"
 
@@ -51,14 +52,14 @@ struct ClassTable {
   std::vector<std::string> virtualTable;  // the base's operations first
   std::vector<MemberEntry> members;       // the base's members first
   PropertyTable properties;               // the class's own
-  std::vector<std::pair<std::string, EventHook>> eventHooks;
+  std::vector<std::pair<EventName, EventHook>> eventHooks;
   std::vector<Attribute> attributes;
   std::function<Ref<Object>()> factory;   // allocates and runs field initialisers
 
   std::string ShortName() const;
   bool IsKindOf(const ClassTable& other) const;
   const PropertyRow* FindProperty(std::string_view propertyName) const;
-  const EventHook* FindEventHook(std::string_view event) const;  // own, then the base's
+  const EventHook* FindEventHook(EventName event) const;  // own, then the base's
   const MemberEntry* FindMember(std::string_view memberName) const;
 };
 
@@ -70,7 +71,7 @@ class ClassTableBuilder {
   ClassTableBuilder& Members(std::initializer_list<MemberDeclaration> declarations);
   ClassTableBuilder& Properties(std::initializer_list<PropertyRow> rows);
   ClassTableBuilder& Properties(const std::vector<PropertyRow>& rows);
-  ClassTableBuilder& Hook(std::string event, EventHook hook);
+  ClassTableBuilder& Hook(EventName event, EventHook hook);
   ClassTableBuilder& ClassAttribute(std::string name, std::string value);
   ClassTableBuilder& Factory(std::function<Ref<Object>()> factory);
   std::unique_ptr<ClassTable> Build();
@@ -86,14 +87,15 @@ const ClassTable* FindClass(std::string_view qualifiedName);
 // Makes a new object of the class from its table.
 Ref<Object> CreateObject(const ClassTable& table);
 
-// The event-handled query: does the object's class named shortName (or one of
-// the program's classes it derives from, when userClass) hook the event?
+// The event-handled query: whether the class named shortName, found on the
+// object's class chain, hooks the event named so. Only the program's own
+// classes (userClass) answer true; a class not on the chain answers false.
 bool IsEventHandled(const Object& object, std::string_view shortName, std::string_view event,
                     bool userClass);
 
 // Raises an event on the object through the hooks of its class table;
 // returns the hook's answer, or false when no class hooks the event.
-bool RaiseEvent(Object& object, std::string_view event, const EventArgs& args = {});
+bool RaiseEvent(Object& object, EventName event, const EventArgs& args = {});
 
 // Builds a class table once and keeps it registered; Lookup builds on first use.
 class ClassTableSlot {

@@ -14,6 +14,10 @@ namespace framework {
 
 class DesktopWindow;
 
+// The Index of a control that belongs to no control set (the lowest 32-bit
+// integer): it is found by its name alone.
+inline constexpr std::int64_t kNoIndex = -2147483648LL;
+
 // Base of every control placed on a window. Its native control is made by
 // Constructor; the window it is added to becomes its parent.
 class DesktopUIControl : public Object {

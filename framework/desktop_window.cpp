@@ -22,10 +22,10 @@ void DesktopWindow::Constructor() {
   auto self = std::static_pointer_cast<DesktopWindow>(shared_from_this());
   Runtime().windows.push_back(self);
   try {
-    RaiseEvent(*this, "Layout");
-    RaiseEvent(*this, "CreateControls");
-    RaiseEvent(*this, "AddMenuHandlers", {"", self});
-    RaiseEvent(*this, "Opening");
+    RaiseEvent(*this, Events::Layout);
+    RaiseEvent(*this, Events::CreateControls);
+    RaiseEvent(*this, Events::AddMenuHandlers, {"", self});
+    RaiseEvent(*this, Events::Opening);
   } catch (...) {
     closed_ = true;
     std::erase(Runtime().windows, self);
@@ -133,11 +133,11 @@ void DesktopWindow::RaiseClosing() {
   // go of it once control is back in the event loop.
   Runtime().closedWindows.push_back(self);
   backend::ActiveToolkit().Loop().Post([] { ReleaseClosedWindows(); });
-  Dispatch([&] { RaiseEvent(*this, "Closing"); });
+  Dispatch([&] { RaiseEvent(*this, Events::Closing); });
 }
 
 bool DesktopWindow::RaiseKeyDown(const std::string& key) {
-  return DispatchReturning([&] { return RaiseEvent(*this, "KeyDown", {key, nullptr}); });
+  return DispatchReturning([&] { return RaiseEvent(*this, Events::KeyDown, {key, nullptr}); });
 }
 
 void DesktopWindow::ContentResized(std::int64_t width, std::int64_t height) {
@@ -148,7 +148,7 @@ void DesktopWindow::ContentResized(std::int64_t width, std::int64_t height) {
   contentHeight_ = height;
   Dispatch([&] {
     for (const auto& control : controls_) control->FollowContentResize(dw, dh);
-    if (constructed_ && !closed_) RaiseEvent(*this, "Resized");
+    if (constructed_ && !closed_) RaiseEvent(*this, Events::Resized);
   });
 }
 

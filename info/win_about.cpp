@@ -29,9 +29,9 @@ std::unique_ptr<framework::ClassTable> BuildWinAboutClass() {
           {"winAbout.Event_Opening", "()"},
           {"winAbout.IsEventImplemented", "(String) As Boolean", Visibility::Private},
       })
-      .Hook("Layout", program::Hook(&winAbout::Layout))
-      .Hook("CreateControls", program::Hook(&winAbout::CreateControls))
-      .Hook("Opening", program::Hook(&winAbout::Event_Opening))
+      .Hook(framework::Events::Layout, program::Hook(&winAbout::Layout))
+      .Hook(framework::Events::CreateControls, program::Hook(&winAbout::CreateControls))
+      .Hook(framework::Events::Opening, program::Hook(&winAbout::Event_Opening))
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<framework::Object>(std::make_shared<winAbout>()); })
       .Build();

@@ -25,19 +25,17 @@ namespace {
 
 // A label in black text, laid out by its record.
 void AddInformationLabel(winAbout& window, const std::string& name, framework::LayoutRecordBytes record) {
-  program::AddNewControl<DesktopLabel>(window, name);
-  ControlNamed<DesktopLabel>(&window, name)->SetTextColor(NewColorGroup(std::uint64_t{0}));
-  framework::ApplyLayoutRecord(*ControlNamed<DesktopLabel>(&window, name), record);
+  auto label = program::AddNewControl<DesktopLabel>(window, name);
+  label->SetTextColor(NewColorGroup(std::uint64_t{0}));
+  framework::ApplyLayoutRecord(*label, record);
 }
 
 // A push button laid out by its record, its Pressed bound to the handler.
 void AddPushButton(winAbout& window, const std::string& name, framework::LayoutRecordBytes record,
                    void (winAbout::*handler)(DesktopButton&)) {
-  program::AddNewControl<DesktopButton>(window, name);
-  framework::ApplyLayoutRecord(*ControlNamed<DesktopButton>(&window, name), record);
-  ControlNamed<DesktopButton>(&window, name)->AddPressedHandler([&window, handler](DesktopButton& b) {
-    (window.*handler)(b);
-  });
+  auto button = program::AddNewControl<DesktopButton>(window, name);
+  framework::ApplyLayoutRecord(*button, record);
+  program::BindEvent(*button, &DesktopButton::AddPressedHandler, window, handler);
 }
 
 }  // namespace
@@ -48,23 +46,15 @@ void winAbout::CreateControls0() {
   AddInformationLabel(*this, "lblCopywrite", win_about_records::kLblCopywrite);
   AddPushButton(*this, "Button1", win_about_records::kButton1, &winAbout::Button1_Pressed);
 
-  program::AddNewControl<DesktopLabel>(*this, "lblLink");
-  ControlNamed<DesktopLabel>(this, "lblLink")->SetTextColor(NewColorGroup(framework::Color{0x000000FF}));
-  framework::ApplyLayoutRecord(*ControlNamed<DesktopLabel>(this, "lblLink"), win_about_records::kLblLink);
-  ControlNamed<DesktopLabel>(this, "lblLink")
-      ->AddMouseDownHandler([this, handler = &winAbout::lblLink_MouseDown](DesktopLabel& l, std::int64_t x,
-                                                                           std::int64_t y) {
-        return (this->*handler)(l, x, y);
-      });
+  auto link = program::AddNewControl<DesktopLabel>(*this, "lblLink");
+  link->SetTextColor(NewColorGroup(framework::Color{0x000000FF}));
+  framework::ApplyLayoutRecord(*link, win_about_records::kLblLink);
+  program::BindEvent(*link, &DesktopLabel::AddMouseDownHandler, *this, &winAbout::lblLink_MouseDown);
 
-  program::AddNewControl<DesktopImageViewer>(*this, "imgDonate");
-  ControlNamed<DesktopImageViewer>(this, "imgDonate")->SetImage(DonatePayPal());
-  framework::ApplyLayoutRecord(*ControlNamed<DesktopImageViewer>(this, "imgDonate"), win_about_records::kImgDonate);
-  ControlNamed<DesktopImageViewer>(this, "imgDonate")
-      ->AddMouseDownHandler([this, handler = &winAbout::imgDonate_MouseDown](DesktopImageViewer& v, std::int64_t x,
-                                                                             std::int64_t y) {
-        return (this->*handler)(v, x, y);
-      });
+  auto donate = program::AddNewControl<DesktopImageViewer>(*this, "imgDonate");
+  donate->SetImage(DonatePayPal());
+  framework::ApplyLayoutRecord(*donate, win_about_records::kImgDonate);
+  program::BindEvent(*donate, &DesktopImageViewer::AddMouseDownHandler, *this, &winAbout::imgDonate_MouseDown);
 
   AddPushButton(*this, "btnLicense", win_about_records::kBtnLicense, &winAbout::btnLicense_Pressed);
 }

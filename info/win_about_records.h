@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/window_record.h"
+#include "framework/desktop_ui_control.h"
 #include "framework/layout_record.h"
 #include "info/build_settings.h"
 
@@ -42,7 +43,7 @@ constexpr auto LabelRecord() {
     r.Single("FontSize", S.fontSize);
     r.FontUnit("FontUnit", 0);
     r.Int64("Height", S.height);
-    r.Int64("Index", -2147483648LL);
+    r.Int64("Index", framework::kNoIndex);
     if (S.hasInitialParent) r.String("InitialParent", "");
     r.Boolean("Italic", false);
     r.Int64("Left", S.left);
@@ -104,7 +105,7 @@ constexpr auto ButtonRecord() {
     r.Single("FontSize", 12.0f);
     r.FontUnit("FontUnit", 0);
     r.Int64("Height", 22);
-    r.Int64("Index", -2147483648LL);
+    r.Int64("Index", framework::kNoIndex);
     r.Boolean("Italic", false);
     r.Int64("Left", S.left);
     r.Boolean("LockBottom", false);
@@ -136,7 +137,7 @@ inline constexpr auto kImgDonate = framework::MakeLayoutRecord([](auto& r) {
   r.Boolean("AllowTabStop", true);
   r.Boolean("Enabled", true);
   r.Int64("Height", 105);
-  r.Int64("Index", -2147483648LL);
+  r.Int64("Index", framework::kNoIndex);
   r.String("InitialParent", "");
   r.Int64("Left", 24);
   r.Boolean("LockBottom", false);

@@ -21,9 +21,9 @@ std::unique_ptr<framework::ClassTable> BuildWinLicenseClass() {
           {"winLicense.Event_Opening", "()"},
           {"winLicense.IsEventImplemented", "(String) As Boolean", Visibility::Private},
       })
-      .Hook("Layout", program::Hook(&winLicense::Layout))
-      .Hook("CreateControls", program::Hook(&winLicense::CreateControls))
-      .Hook("Opening", program::Hook(&winLicense::Event_Opening))
+      .Hook(framework::Events::Layout, program::Hook(&winLicense::Layout))
+      .Hook(framework::Events::CreateControls, program::Hook(&winLicense::CreateControls))
+      .Hook(framework::Events::Opening, program::Hook(&winLicense::Event_Opening))
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<framework::Object>(std::make_shared<winLicense>()); })
       .Build();

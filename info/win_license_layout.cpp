@@ -20,17 +20,16 @@ void winLicense::Layout() {
 void winLicense::CreateControls() { program::CreateControlsOf(*this); }
 
 void winLicense::CreateControls0() {
-  program::AddNewControl<DesktopTextArea>(*this, "txtLicense");
-  ControlNamed<DesktopTextArea>(this, "txtLicense")->SetBackgroundColor(NewColorGroup(std::uint64_t{0xFFFFFF}));
-  ControlNamed<DesktopTextArea>(this, "txtLicense")->SetTextColor(NewColorGroup(std::uint64_t{0}));
-  framework::ApplyLayoutRecord(*ControlNamed<DesktopTextArea>(this, "txtLicense"), win_license_records::kTxtLicense);
+  auto text = program::AddNewControl<DesktopTextArea>(*this, "txtLicense");
+  text->SetBackgroundColor(NewColorGroup(std::uint64_t{0xFFFFFF}));
+  text->SetTextColor(NewColorGroup(std::uint64_t{0}));
+  framework::ApplyLayoutRecord(*text, win_license_records::kTxtLicense);
 
-  program::AddNewControl<DesktopBevelButton>(*this, "btnOK");
-  ControlNamed<DesktopBevelButton>(this, "btnOK")->SetBackgroundColor(NewColorGroup(framework::Color{0x0080FF80}));
-  ControlNamed<DesktopBevelButton>(this, "btnOK")->SetTextColor(NewColorGroup(std::uint64_t{0}));
-  framework::ApplyLayoutRecord(*ControlNamed<DesktopBevelButton>(this, "btnOK"), win_license_records::kBtnOK);
-  ControlNamed<DesktopBevelButton>(this, "btnOK")
-      ->AddPressedHandler([this, handler = &winLicense::btnOK_Pressed](DesktopBevelButton& b) { (this->*handler)(b); });
+  auto ok = program::AddNewControl<DesktopBevelButton>(*this, "btnOK");
+  ok->SetBackgroundColor(NewColorGroup(framework::Color{0x0080FF80}));
+  ok->SetTextColor(NewColorGroup(std::uint64_t{0}));
+  framework::ApplyLayoutRecord(*ok, win_license_records::kBtnOK);
+  program::BindEvent(*ok, &DesktopBevelButton::AddPressedHandler, *this, &winLicense::btnOK_Pressed);
 }
 
 Ref<DesktopTextArea> winLicense::txtLicense() { return ControlNamed<DesktopTextArea>(this, "txtLicense"); }

@@ -5,6 +5,7 @@
 // ASCII order of their names.
 
 #include "app/window_record.h"
+#include "framework/desktop_ui_control.h"
 #include "framework/layout_record.h"
 
 namespace win_license_records {
@@ -29,7 +30,7 @@ inline constexpr auto kTxtLicense = framework::MakeLayoutRecord([](auto& r) {
   r.Boolean("HasVerticalScrollbar", true);
   r.Int64("Height", 537);
   r.Boolean("HideSelection", true);
-  r.Int64("Index", -2147483648LL);
+  r.Int64("Index", framework::kNoIndex);
   r.Boolean("Italic", false);
   r.Int64("Left", 0);
   r.Double("LineHeight", 0.0);
@@ -77,7 +78,7 @@ inline constexpr auto kBtnOK = framework::MakeLayoutRecord([](auto& r) {
   r.Int64("IconAlignment", 0);
   r.Int64("IconDeltaX", 0);
   r.Int64("IconDeltaY", 0);
-  r.Int64("Index", -2147483648LL);
+  r.Int64("Index", framework::kNoIndex);
   r.String("InitialParent", "");
   r.Boolean("Italic", false);
   r.Int64("Left", 505);

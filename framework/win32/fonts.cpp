@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cwchar>
+#include <map>
 
 #include "framework/win32/text_encoding.h"
 
@@ -65,8 +66,11 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 
 }  // namespace
 
+// The answer is kept: asking the system walks its whole font list.
 bool IsFontInstalled(const std::wstring& family) {
   if (family.empty() || family.size() >= LF_FACESIZE) return false;
+  static std::map<std::wstring, bool> known;
+  if (const auto found = known.find(family); found != known.end()) return found->second;
   LOGFONTW wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
   std::wmemcpy(wanted.lfFaceName, family.c_str(), family.size());
@@ -74,6 +78,7 @@ bool IsFontInstalled(const std::wstring& family) {
   HDC dc = GetDC(nullptr);
   EnumFontFamiliesExW(dc, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
   ReleaseDC(nullptr, dc);
+  known.emplace(family, found);
   return found;
 }
 

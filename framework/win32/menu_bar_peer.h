@@ -40,6 +40,7 @@ class Win32MenuBarPeer : public backend::MenuBarPeer {
   // The command of the item of that name, when the bar shows it.
   std::optional<WORD> ShownCommandOf(std::string_view itemName) const;
   bool IsCommandEnabled(WORD command) const;
+  HACCEL Accelerators() const { return accelerators_.get(); }
 
   static constexpr WORD kFirstCommand = 30000;
 

@@ -66,16 +66,13 @@ bool Win32TestDriver::WaitUntilShown(backend::WindowPeer& window) {
   }
 }
 
+// A key with a text reaches a window as the characters the keyboard layout
+// made of it; the key messages themselves would be turned into characters
+// again, by the keyboard's present state rather than the text's.
 void Win32TestDriver::PressKey(backend::WindowPeer& window, const std::string& text) {
   HWND target = HandleOf(window);
   if (HWND focus = GetFocus(); focus && GetAncestor(focus, GA_ROOT) == target) target = focus;
-  for (wchar_t unit : Widen(text)) {
-    const SHORT key = VkKeyScanW(unit);
-    const WPARAM virtualKey = key == -1 ? 0 : LOBYTE(key);
-    if (virtualKey) PostMessageW(target, WM_KEYDOWN, virtualKey, 1);
-    PostMessageW(target, WM_CHAR, unit, 1);
-    if (virtualKey) PostMessageW(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001));
-  }
+  for (wchar_t unit : Widen(text)) PostMessageW(target, WM_CHAR, unit, 1);
   Loop().DeliverPending();
 }
 

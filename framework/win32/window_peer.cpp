@@ -44,6 +44,20 @@ void Win32WindowPeer::MenuBarChanged() {
   ReportSize();
 }
 
+// The limits on the frame assume a menu bar of one line; a narrow window
+// whose menu bar wraps onto more lines grows until its content area is
+// within them again.
+void Win32WindowPeer::KeepContentWithinLimits() {
+  const SIZE size = ContentSize(Handle());
+  const LONG dw = std::clamp(size.cx, limits_.minimum.cx, limits_.maximum.cx) - size.cx;
+  const LONG dh = std::clamp(size.cy, limits_.minimum.cy, limits_.maximum.cy) - size.cy;
+  if (dw == 0 && dh == 0) return;
+  RECT frame{};
+  GetWindowRect(Handle(), &frame);
+  SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left + dw, frame.bottom - frame.top + dh,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32WindowPeer::SetContentLimits(std::int64_t minimumWidth, std::int64_t minimumHeight,
                                        std::int64_t maximumWidth, std::int64_t maximumHeight) {
   limits_ = {{ToExtent(minimumWidth), ToExtent(minimumHeight)}, {ToExtent(maximumWidth), ToExtent(maximumHeight)}};
@@ -156,21 +170,34 @@ std::optional<LRESULT> Win32WindowPeer::HandleKeyText(WPARAM character) {
   return std::nullopt;
 }
 
-// The default push button answers Enter (see the dialog keys).
+namespace {
+
+bool IsButtonOfType(HWND window, LONG_PTR type) {
+  wchar_t className[16]{};
+  GetClassNameW(window, className, 16);
+  return lstrcmpiW(className, L"Button") == 0 && (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == type;
+}
+
+}  // namespace
+
+// Enter presses the button that has the focus, else the default push button,
+// as in a dialog (see the dialog keys).
 LRESULT Win32WindowPeer::DefaultButton() const {
-  for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t className[16]{};
-    GetClassNameW(child, className, 16);
-    const auto style = GetWindowLongPtrW(child, GWL_STYLE);
-    if (lstrcmpiW(className, L"Button") == 0 && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && IsWindowVisible(child))
+  const HWND focus = GetFocus();
+  if (focus && GetParent(focus) == Handle() &&
+      (IsButtonOfType(focus, BS_PUSHBUTTON) || IsButtonOfType(focus, BS_DEFPUSHBUTTON) ||
+       IsButtonOfType(focus, BS_OWNERDRAW)))
+    return MAKELONG(GetDlgCtrlID(focus), DC_HASDEFID);
+  for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsButtonOfType(child, BS_DEFPUSHBUTTON) && IsWindowVisible(child))
       return MAKELONG(GetDlgCtrlID(child), DC_HASDEFID);
-  }
   return 0;
 }
 
 std::optional<LRESULT> Win32WindowPeer::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
+      if (wParam == SIZE_RESTORED) KeepContentWithinLimits();
       ReportSize();
       return 0;
     case WM_GETMINMAXINFO:

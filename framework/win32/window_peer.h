@@ -44,6 +44,7 @@ class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, public 
   void ApplyStyles();
   void FillBackground(HDC dc, const RECT& area) const;
   void ReportSize();
+  void KeepContentWithinLimits();
   LRESULT DefaultButton() const;
 
   DesktopWindow& owner_;

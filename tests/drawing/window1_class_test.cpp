@@ -84,7 +84,7 @@ TEST(Window1Class, PrivateMembersHaveNoSlotAndKeepTheirPlace) {
 
 TEST(Window1Class, HooksExactlySevenWindowEvents) {
   std::set<std::string> hooked;
-  for (const auto& [event, hook] : Window1::Lookup().eventHooks) hooked.insert(event);
+  for (const auto& [event, hook] : Window1::Lookup().eventHooks) hooked.emplace(event.Text());
   const std::set<std::string> expected = {"Layout", "CreateControls", "AddMenuHandlers", "Closing",
                                           "KeyDown", "Resized",        "Opening"};
   EXPECT_EQ(hooked, expected);

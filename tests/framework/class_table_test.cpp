@@ -40,8 +40,8 @@ framework::EventHook Answer(bool answer, std::vector<std::string>* log = nullptr
 std::unique_ptr<ClassTable> BaseTable() {
   return ClassTableBuilder("Base.Base", nullptr)
       .Members({{"Constructor", "()"}, {"Show", "()"}, {"Close", "()"}})
-      .Hook("Opening", Answer(false))
-      .Hook("Closing", Answer(true))
+      .Hook(framework::Events::Opening, Answer(false))
+      .Hook(framework::Events::Closing, Answer(true))
       .Build();
 }
 
@@ -53,7 +53,7 @@ std::unique_ptr<ClassTable> DerivedTable(const ClassTable& base) {
           {"Derived.Constructor", "()", Visibility::Public, {}, true},
           {"Derived.Paint", "(Graphics)", Visibility::Protected, {{"Hidden", ""}}},
       })
-      .Hook("KeyDown", Answer(true))
+      .Hook(framework::Events::KeyDown, Answer(true))
       .ClassAttribute("DefaultEvent", "Opening")
       .Build();
 }
@@ -103,17 +103,17 @@ TEST(RaiseEvent, RunsTheOwnHookOrTheBasesAndAnswersFalseWithoutOne) {
   const auto base = BaseTable();
   const auto derived = DerivedTable(*base);
   Instance object(*derived);
-  EXPECT_TRUE(framework::RaiseEvent(object, "KeyDown", {"+", nullptr}));
-  EXPECT_TRUE(framework::RaiseEvent(object, "Closing"));
-  EXPECT_FALSE(framework::RaiseEvent(object, "Opening"));
-  EXPECT_FALSE(framework::RaiseEvent(object, "MouseWheel"));
+  EXPECT_TRUE(framework::RaiseEvent(object, framework::Events::KeyDown, {"+", nullptr}));
+  EXPECT_TRUE(framework::RaiseEvent(object, framework::Events::Closing));
+  EXPECT_FALSE(framework::RaiseEvent(object, framework::Events::Opening));
+  EXPECT_FALSE(framework::RaiseEvent(object, framework::Events::MouseWheel));
 }
 
 TEST(RaiseEvent, PassesTheEventArguments) {
   std::vector<std::string> log;
-  const auto table = ClassTableBuilder("Logged", nullptr).Hook("KeyDown", Answer(true, &log, "own")).Build();
+  const auto table = ClassTableBuilder("Logged", nullptr).Hook(framework::Events::KeyDown, Answer(true, &log, "own")).Build();
   Instance object(*table);
-  framework::RaiseEvent(object, "KeyDown", {"=", nullptr});
+  framework::RaiseEvent(object, framework::Events::KeyDown, {"=", nullptr});
   EXPECT_EQ(log, std::vector<std::string>{"own:="});
 }
 
