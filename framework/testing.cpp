@@ -21,7 +21,12 @@ Ref<DesktopWindow> WindowTitled(std::string_view title) {
 void ProcessEvents() { Driver().ProcessPendingEvents(); }
 bool WaitUntilShown(const DesktopWindow& window) { return Driver().WaitUntilShown(window.Peer()); }
 
+bool IsShown(const DesktopWindow& window) { return Driver().IsShown(window.Peer()); }
+
 void PressKey(const DesktopWindow& window, const std::string& text) { Driver().PressKey(window.Peer(), text); }
+void TypeText(const DesktopUIControl& control, const std::string& text) {
+  Driver().TypeText(control.Peer(), text);
+}
 
 void MovePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y, bool buttonHeld) {
   Driver().PointerMove(control.Peer(), x, y, buttonHeld);

@@ -24,8 +24,13 @@ void ProcessEvents();
 // Waits (with a time limit) until the window is on screen.
 bool WaitUntilShown(const DesktopWindow& window);
 
+// Whether the window is on screen now.
+bool IsShown(const DesktopWindow& window);
+
 // Real input, as the platform delivers the user's.
 void PressKey(const DesktopWindow& window, const std::string& text);
+// Types into a text control, starting at the start of its text.
+void TypeText(const DesktopUIControl& control, const std::string& text);
 void MovePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y, bool buttonHeld = false);
 void PressPointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y);
 void ReleasePointer(const DesktopUIControl& control, std::int64_t x, std::int64_t y);

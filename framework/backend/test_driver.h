@@ -27,8 +27,13 @@ class TestDriver {
   // Waits, with a time limit, until the window is shown on screen; false
   // when the limit passed first.
   virtual bool WaitUntilShown(WindowPeer& window) = 0;
+  // Whether the window is on screen now (shown and not hidden since).
+  virtual bool IsShown(WindowPeer& window) = 0;
   // A key press and release with this text, sent to the window.
   virtual void PressKey(WindowPeer& window, const std::string& text) = 0;
+  // Types the text into a text control as the keyboard would, one key per
+  // character, the caret first put at the start of the control's text.
+  virtual void TypeText(ControlPeer& control, const std::string& text) = 0;
   // The pointer over the control, at control-local positions.
   virtual void PointerMove(ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) = 0;
   virtual void PointerPress(ControlPeer& control, std::int64_t x, std::int64_t y) = 0;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QWindow>
 #include <cstring>
 
@@ -36,6 +37,9 @@ void SendMouse(QWidget& control, QEvent::Type type, std::int64_t x, std::int64_t
   QWidget& target = TargetAt(control, position);
   QMouseEvent event(type, QPointF(position), QPointF(target.mapToGlobal(position)), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(&target, &event);
+  // The loop comes back to the control between two inputs of a user,
+  // however quick; painting the window is left to ProcessPendingEvents.
+  QApplication::sendPostedEvents(&target);
 }
 
 void SendKey(QWidget& target, QEvent::Type type, const QString& text) {
@@ -71,6 +75,17 @@ void TestDriver::PressKey(backend::WindowPeer& window, const std::string& text) 
   const QString keyText = QString::fromStdString(text);
   SendKey(target, QEvent::KeyPress, keyText);
   SendKey(target, QEvent::KeyRelease, keyText);
+}
+
+bool TestDriver::IsShown(backend::WindowPeer& window) { return WidgetOf(window).isVisible(); }
+
+void TestDriver::TypeText(backend::ControlPeer& control, const std::string& text) {
+  QWidget& widget = WidgetOf(control);
+  if (auto* edit = qobject_cast<QTextEdit*>(&widget)) edit->moveCursor(QTextCursor::Start);
+  for (const QChar character : QString::fromStdString(text)) {
+    SendKey(widget, QEvent::KeyPress, QString(character));
+    SendKey(widget, QEvent::KeyRelease, QString(character));
+  }
 }
 
 void TestDriver::PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -43,7 +42,7 @@ class StrokeSymmetry : public MainWindowTest, public ::testing::WithParamInterfa
  protected:
   // One drawn move: a segment lying between two mirror axes at every N
   // used here, so that its 2N images do not touch.
-  QImage DrawOneMove(int n) {
+  test_support::Image DrawOneMove(int n) {
     test_support::ResizeContent(*window, GetParam().width, GetParam().height);
     Window1TestAccess::SetSymmetryCount(*window, n);
     window->InitializeBuffer();
@@ -56,23 +55,23 @@ class StrokeSymmetry : public MainWindowTest, public ::testing::WithParamInterfa
   int Py(double r, double degrees) const { return static_cast<int>(std::lround(Cy() + r * std::sin(degrees * std::numbers::pi / 180))); }
 
   // Pixels whose centres lie well inside a stroke.
-  static std::vector<QPoint> Core(const QImage& image) {
-    std::vector<QPoint> core;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (Ink(image, x, y) > 200) core.emplace_back(x, y);
+  static std::vector<test_support::Position> Core(const test_support::Image& image) {
+    std::vector<test_support::Position> core;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x)
+        if (Ink(image, x, y) > 200) core.push_back({x, y});
     return core;
   }
 };
 
 TEST_P(StrokeSymmetry, BufferIsInvariantUnderTheRotationsAndMirrors) {
   const int n = GetParam().n;
-  const QImage image = DrawOneMove(n);
-  const std::vector<QPoint> core = Core(image);
+  const test_support::Image image = DrawOneMove(n);
+  const std::vector<test_support::Position> core = Core(image);
   ASSERT_GT(core.size(), 100u);
   int misses = 0;
-  for (const QPoint& p : core) {
-    const Point d{p.x() + 0.5 - Cx(), p.y() + 0.5 - Cy()};
+  for (const test_support::Position& p : core) {
+    const Point d{p.x + 0.5 - Cx(), p.y + 0.5 - Cy()};
     for (const Point& q : Images(d, n))
       if (InkNear(image, static_cast<int>(std::floor(Cx() + q.x)), static_cast<int>(std::floor(Cy() + q.y))) < 100)
         ++misses;
@@ -82,8 +81,8 @@ TEST_P(StrokeSymmetry, BufferIsInvariantUnderTheRotationsAndMirrors) {
 
 TEST_P(StrokeSymmetry, DrawsTwoNDistinctCopiesOfTheSegment) {
   const int n = GetParam().n;
-  const QImage single = DrawOneMove(1);
-  const QImage image = DrawOneMove(n);
+  const test_support::Image single = DrawOneMove(1);
+  const test_support::Image image = DrawOneMove(n);
   const double perCopy = static_cast<double>(Core(image).size()) / (2 * n);
   const double reference = static_cast<double>(Core(single).size()) / 2;
   EXPECT_NEAR(perCopy, reference, 0.1 * reference) << "2N copies, none missing or overlapping";
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrokeSymmetry,
 
 struct SaturationCase {
   const char* what;
-  QPoint current, previous, probe;
+  test_support::Position current, previous, probe;
   double saturation;
 };
 
@@ -124,12 +123,13 @@ class StrokeColour : public MainWindowTest, public ::testing::WithParamInterface
 // 240 pixels (80 % of the smaller half size).
 TEST_P(StrokeColour, SaturationGrowsWithTheCurrentPointsDistance) {
   Window1TestAccess::SetCurrentHue(*window, 0.595);
-  Stroke(GetParam().previous.x(), GetParam().previous.y(), GetParam().current.x(), GetParam().current.y());
-  const QColor colour(Buffer().pixel(GetParam().probe));
-  EXPECT_NEAR(colour.hsvSaturationF(), GetParam().saturation, 0.01);
-  EXPECT_NEAR(colour.valueF(), 0.9, 0.01);
-  EXPECT_NEAR(colour.hsvHueF(), 0.6, 0.01);
-  EXPECT_EQ(colour.alpha(), 255);
+  Stroke(GetParam().previous.x, GetParam().previous.y, GetParam().current.x, GetParam().current.y);
+  const std::uint32_t pixel = Buffer().Pixel(GetParam().probe);
+  const test_support::Hsv colour = test_support::HsvOf(pixel);
+  EXPECT_NEAR(colour.saturation, GetParam().saturation, 0.01);
+  EXPECT_NEAR(colour.value, 0.9, 0.01);
+  EXPECT_NEAR(colour.hue, 0.6, 0.01);
+  EXPECT_EQ(framework::AlphaOf(pixel), 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,9 +163,9 @@ TEST_F(DrawingState, FirstMoveAfterAClearOnlyRecordsThePoint) {
   Stroke(100, 100, 150, 130);
   window->InitializeBuffer();
   test_support::ProcessEvents();
-  const QImage before = Buffer();
+  const test_support::Image before = Buffer();
   const double hue = Window1TestAccess::CurrentHue(*window);
-  PaintCounter counter(CanvasWidget());
+  const int paintsBefore = Paints();
 
   Move(200, 210);
   test_support::ProcessEvents();
@@ -173,14 +173,14 @@ TEST_F(DrawingState, FirstMoveAfterAClearOnlyRecordsThePoint) {
   EXPECT_EQ(Window1TestAccess::LastY(*window), 210);
   EXPECT_EQ(Window1TestAccess::CurrentHue(*window), hue);
   EXPECT_EQ(Buffer(), before);
-  EXPECT_EQ(counter.paints, 0) << "no repaint asked for";
+  EXPECT_EQ(Paints(), paintsBefore) << "no repaint asked for";
 
   Move(240, 230);
-  EXPECT_EQ(counter.paints, 0) << "a drawn move does not repaint at once";
+  EXPECT_EQ(Paints(), paintsBefore) << "a drawn move does not repaint at once";
   test_support::ProcessEvents();
-  EXPECT_GT(counter.paints, 0) << "a drawn move marks the canvas for repainting";
+  EXPECT_GT(Paints(), paintsBefore) << "a drawn move marks the canvas for repainting";
   EXPECT_NE(Buffer(), before);
-  EXPECT_EQ(test_support::GrabCanvas(*window).pixel(220, 220), Buffer().pixel(220, 220));
+  EXPECT_EQ(test_support::GrabCanvas(*window).Pixel(220, 220), Buffer().Pixel(220, 220));
 }
 
 TEST_F(DrawingState, CanvasWithoutAreaHasNoBufferAndIgnoresMoves) {
@@ -209,10 +209,10 @@ TEST_F(DrawingState, PaintDrawsTheWholeBufferAtItsOwnSizeWhateverTheAreas) {
   g->SetDrawingColor(framework::Color::RGB(255, 255, 255));
   g->FillRectangle(0, 0, 650, 620);
   window->CanvasPrismelle_Paint(*window->CanvasPrismelle(), *g, {{0, 0, 1, 1}});
-  const QImage painted = test_support::ImageOf(*target);
-  EXPECT_EQ(painted.copy(0, 0, 600, 600), Buffer().convertToFormat(painted.format()));
-  EXPECT_EQ(painted.pixel(620, 610), qRgb(255, 255, 255));
-  EXPECT_EQ(painted.pixel(599, 599), qRgb(0, 0, 0));
+  const test_support::Image painted = test_support::ImageOf(*target);
+  EXPECT_EQ(painted.Part(0, 0, 600, 600), Buffer());
+  EXPECT_EQ(painted.Pixel(620, 610), test_support::Opaque(255, 255, 255));
+  EXPECT_EQ(painted.Pixel(599, 599), test_support::Opaque(0, 0, 0));
 }
 
 struct NumericCase {

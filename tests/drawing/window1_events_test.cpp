@@ -1,12 +1,8 @@
-// The main window's events through real Qt events: symmetry keys, a mouse
-// press on the canvas, dragging, resizing and closing.
+// The main window's events through the backend's real input: symmetry keys,
+// a mouse press on the canvas, dragging, resizing and closing.
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QKeyEvent>
-#include <QTest>
-#include <QWindow>
 #include <array>
 #include <string>
 
@@ -32,11 +28,11 @@ TEST_P(SymmetryKey, ChangesTheCountClearsAndRetitlesOrChangesNothing) {
   window->UpdateTitle();
   Stroke(100, 100, 160, 140);
   const auto drawnBuffer = Window1TestAccess::Buffer(*window);
-  const QImage drawn = Buffer();
+  const test_support::Image drawn = Buffer();
   const double hue = Window1TestAccess::CurrentHue(*window);
-  PaintCounter counter(CanvasWidget());
+  const int paintsBefore = Paints();
 
-  QTest::keyClick(WindowWidget(), c.key);
+  framework::testing::PressKey(*window, std::string(1, c.key));
 
   const bool changed = c.before != c.after;
   EXPECT_EQ(Window1TestAccess::SymmetryCount(*window), c.after);
@@ -46,18 +42,12 @@ TEST_P(SymmetryKey, ChangesTheCountClearsAndRetitlesOrChangesNothing) {
     EXPECT_NE(Window1TestAccess::Buffer(*window), drawnBuffer);
     EXPECT_TRUE(AllOpaqueBlack(Buffer()));
     EXPECT_EQ(Window1TestAccess::LastX(*window), -1);
-    EXPECT_GT(counter.paints, 0) << "repainted at once";
+    EXPECT_GT(Paints(), paintsBefore) << "repainted at once";
   } else {
     EXPECT_EQ(Window1TestAccess::Buffer(*window), drawnBuffer);
     EXPECT_EQ(Buffer(), drawn);
     EXPECT_EQ(Window1TestAccess::LastX(*window), 160);
   }
-
-  // The handler's answer reaches the toolkit as the event's acceptance.
-  Window1TestAccess::SetSymmetryCount(*window, c.before);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(c.key)));
-  QApplication::sendEvent(WindowWidget(), &press);
-  EXPECT_EQ(press.isAccepted(), changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SymmetryKey,
@@ -70,11 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, SymmetryKey,
                                            KeyCase{"Space", ' ', 8, 8}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-class CanvasMouse : public MainWindowTest {};
+class CanvasMouse : public MainWindowTest {
+ protected:
+  framework::Ref<framework::DesktopCanvas> Canvas() const { return window->CanvasPrismelle(); }
+};
 
 TEST_F(CanvasMouse, MovementThroughTheToolkitDraws) {
-  QTest::mouseMove(CanvasWidget(), QPoint(200, 200));
-  QTest::mouseMove(CanvasWidget(), QPoint(230, 215));
+  framework::testing::MovePointer(*Canvas(), 200, 200);
+  framework::testing::MovePointer(*Canvas(), 230, 215);
   EXPECT_EQ(Window1TestAccess::LastX(*window), 230);
   EXPECT_FALSE(AllOpaqueBlack(Buffer()));
 }
@@ -83,54 +76,46 @@ TEST_F(CanvasMouse, PressClearsRepaintsAtOnceAndRecordsNoPoint) {
   Stroke(100, 100, 160, 140);
   const auto drawnBuffer = Window1TestAccess::Buffer(*window);
   const double hue = Window1TestAccess::CurrentHue(*window);
-  PaintCounter counter(CanvasWidget());
+  const int paintsBefore = Paints();
 
-  QTest::mousePress(CanvasWidget(), Qt::LeftButton, {}, QPoint(300, 250));
-  EXPECT_GT(counter.paints, 0);
-  QTest::mouseRelease(CanvasWidget(), Qt::LeftButton, {}, QPoint(300, 250));
+  framework::testing::PressPointer(*Canvas(), 300, 250);
+  EXPECT_GT(Paints(), paintsBefore) << "repainted at once";
+  framework::testing::ReleasePointer(*Canvas(), 300, 250);
 
   EXPECT_NE(Window1TestAccess::Buffer(*window), drawnBuffer);
   EXPECT_TRUE(AllOpaqueBlack(Buffer()));
   EXPECT_EQ(Window1TestAccess::LastX(*window), -1);
   EXPECT_EQ(Window1TestAccess::CurrentHue(*window), hue);
   test_support::ProcessEvents();
-  EXPECT_EQ(test_support::GrabCanvas(*window).pixel(130, 120), qRgb(0, 0, 0));
+  EXPECT_EQ(test_support::GrabCanvas(*window).Pixel(130, 120), test_support::Opaque(0, 0, 0));
 }
 
 TEST_F(CanvasMouse, PressOnTheLabelReachesTheCanvas) {
   Stroke(300, 300, 340, 330);
-  QWindow* handle = WindowWidget()->windowHandle();
-  ASSERT_NE(handle, nullptr);
-  const QPoint onLabel = CanvasWidget()->mapTo(WindowWidget(), QPoint(20, 20));
-  QTest::mouseClick(handle, Qt::LeftButton, {}, onLabel);
+  const auto label = window->LabelInstructions();
+  framework::testing::PressPointer(*label, 20, 20);
+  framework::testing::ReleasePointer(*label, 20, 20);
   test_support::ProcessEvents();
   EXPECT_TRUE(AllOpaqueBlack(Buffer()));
   EXPECT_EQ(Window1TestAccess::LastX(*window), -1);
 }
 
 TEST_F(CanvasMouse, PressAfterAReleaseThatNeverArrivedStillClears) {
-  QTest::mousePress(CanvasWidget(), Qt::LeftButton, {}, QPoint(200, 200));
+  framework::testing::PressPointer(*Canvas(), 200, 200);
   // The release went to whoever grabbed the pointer meanwhile, never here.
   Stroke(300, 300, 340, 330);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), CanvasWidget()->mapToGlobal(QPointF(100, 100)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(CanvasWidget(), &press);
+  framework::testing::PressPointer(*Canvas(), 100, 100);
   EXPECT_EQ(Window1TestAccess::LastX(*window), -1);
   EXPECT_TRUE(AllOpaqueBlack(Buffer()));
 }
 
 TEST_F(CanvasMouse, DraggingWithTheButtonHeldDoesNotDraw) {
-  QTest::mousePress(CanvasWidget(), Qt::LeftButton, {}, QPoint(200, 200));
-  for (int i = 1; i <= 5; ++i) {
-    QMouseEvent drag(QEvent::MouseMove, QPointF(200 + 10 * i, 200 + 5 * i),
-                     CanvasWidget()->mapToGlobal(QPointF(200 + 10 * i, 200 + 5 * i)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(CanvasWidget(), &drag);
-  }
+  framework::testing::PressPointer(*Canvas(), 200, 200);
+  for (int i = 1; i <= 5; ++i) framework::testing::MovePointer(*Canvas(), 200 + 10 * i, 200 + 5 * i, true);
   EXPECT_EQ(Window1TestAccess::LastX(*window), -1) << "the drag reaches no handler";
   EXPECT_TRUE(AllOpaqueBlack(Buffer()));
-  QTest::mouseRelease(CanvasWidget(), Qt::LeftButton, {}, QPoint(250, 225));
-  QTest::mouseMove(CanvasWidget(), QPoint(260, 230));
+  framework::testing::ReleasePointer(*Canvas(), 250, 225);
+  framework::testing::MovePointer(*Canvas(), 260, 230);
   EXPECT_EQ(Window1TestAccess::LastX(*window), 260) << "after the release, movement draws again";
 }
 
@@ -149,8 +134,9 @@ TEST_P(WindowResize, ClearsToABufferOfTheNewSize) {
   const auto canvas = window->CanvasPrismelle();
   EXPECT_EQ(canvas->Width(), GetParam().width);
   EXPECT_EQ(canvas->Height(), GetParam().height);
-  const QImage buffer = Buffer();
-  EXPECT_EQ(buffer.size(), QSize(GetParam().width, GetParam().height));
+  const test_support::Image buffer = Buffer();
+  EXPECT_EQ(buffer.Width(), GetParam().width);
+  EXPECT_EQ(buffer.Height(), GetParam().height);
   EXPECT_TRUE(AllOpaqueBlack(buffer));
   EXPECT_EQ(Window1TestAccess::LastX(*window), -1);
   EXPECT_EQ(Window1TestAccess::CurrentHue(*window), hue);
@@ -181,16 +167,16 @@ TEST_P(ClosingMainWindow, QuitsWithExitCodeZero) {
   test_support::ProcessEvents();
   EXPECT_EQ(framework::testing::RequestedExitCode(), 0);
   EXPECT_EQ(framework::DesktopWindow::ImplicitInstance("Window1.Window1"), nullptr);
-  EXPECT_FALSE(WindowWidget()->isVisible());
+  EXPECT_EQ(framework::testing::WindowTitled(window->Title()), nullptr);
   framework::testing::ForgetQuitRequest();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, ClosingMainWindow,
     ::testing::Values(CloseCase{"Close", [](Window1& w) { w.Close(); }},
-                      CloseCase{"CloseButton", [](Window1& w) { framework::testing::WidgetOf(w)->close(); }},
+                      CloseCase{"CloseButton", [](Window1& w) { framework::testing::CloseByUser(w); }},
                       CloseCase{"FileExit",
-                                [](Window1& w) { framework::testing::MenuActionOf(w, "FileQuit")->trigger(); }}),
+                                [](Window1& w) { EXPECT_TRUE(framework::testing::ChooseMenuItem(w, "FileQuit")); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

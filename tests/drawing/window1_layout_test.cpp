@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <array>
 
 #include "framework/color.h"
@@ -16,13 +15,14 @@ class MainWindowLayout : public MainWindowTest {};
 
 TEST_F(MainWindowLayout, OpensWithTheSymmetryTitleAndABlackCanvas) {
   EXPECT_EQ(window->Title(), "Tessaly Prismelle (Symmetry: 8)");
-  EXPECT_EQ(WindowWidget()->windowTitle().toStdString(), "Tessaly Prismelle (Symmetry: 8)");
-  EXPECT_TRUE(WindowWidget()->isVisible());
+  EXPECT_EQ(framework::testing::WindowTitled("Tessaly Prismelle (Symmetry: 8)"), window);
+  EXPECT_TRUE(framework::testing::WaitUntilShown(*window));
   EXPECT_TRUE(AllOpaqueBlack(Buffer()));
-  const QImage shown = test_support::GrabCanvas(*window);
-  EXPECT_EQ(shown.size(), QSize(600, 600));
-  for (const QPoint p : {QPoint(300, 300), QPoint(599, 599), QPoint(200, 10), QPoint(0, 599)})
-    EXPECT_EQ(shown.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+  const test_support::Image shown = test_support::GrabCanvas(*window);
+  EXPECT_EQ(shown.Width(), 600);
+  EXPECT_EQ(shown.Height(), 600);
+  for (const test_support::Position p : {test_support::Position{300, 300}, {599, 599}, {200, 10}, {0, 599}})
+    EXPECT_EQ(shown.Pixel(p), test_support::Opaque(0, 0, 0)) << p.x << "," << p.y;
 }
 
 TEST_F(MainWindowLayout, CanvasCoversTheContentAreaLabelLiesOnItsCorner) {
@@ -34,8 +34,6 @@ TEST_F(MainWindowLayout, CanvasCoversTheContentAreaLabelLiesOnItsCorner) {
   const auto label = window->LabelInstructions();
   EXPECT_EQ((std::array{label->Left(), label->Top(), label->Width(), label->Height()}),
             (std::array<std::int64_t, 4>{0, 0, 121, 78}));
-  EXPECT_EQ(framework::testing::WidgetOf(*label)->parentWidget(), CanvasWidget());
-  EXPECT_EQ(CanvasWidget()->geometry(), framework::testing::WidgetOf(*window)->centralWidget()->rect());
 }
 
 TEST_F(MainWindowLayout, LabelShowsThreeWhiteLinesWithoutBackground) {
@@ -44,17 +42,12 @@ TEST_F(MainWindowLayout, LabelShowsThreeWhiteLinesWithoutBackground) {
   ASSERT_NE(label->TextColor(), nullptr);
   EXPECT_EQ(label->TextColor()->ToColor(), framework::Color::RGB(255, 255, 255));
   EXPECT_TRUE(label->Transparent());
-  const auto* widget = qobject_cast<QLabel*>(framework::testing::WidgetOf(*label));
-  ASSERT_NE(widget, nullptr);
-  EXPECT_TRUE(widget->wordWrap()) << "Multiline reached MultiLine";
-  EXPECT_EQ(widget->text().count('\n'), 2);
-  EXPECT_FALSE(widget->autoFillBackground());
   // Some white text shows in the label's corner of the canvas.
-  const QImage shown = test_support::GrabCanvas(*window);
+  const test_support::Image shown = test_support::GrabCanvas(*window);
   int white = 0;
   for (int y = 0; y < 78; ++y)
     for (int x = 0; x < 121; ++x)
-      if (qGray(shown.pixel(x, y)) > 200) ++white;
+      if (test_support::Gray(shown.Pixel(x, y)) > 200) ++white;
   EXPECT_GT(white, 20);
 }
 
@@ -73,7 +66,8 @@ TEST_F(MainWindowLayout, ContentSizeLimits) {
   test_support::ResizeContent(*window, 10, 20);
   EXPECT_EQ(window->CanvasPrismelle()->Width(), 64);
   EXPECT_EQ(window->CanvasPrismelle()->Height(), 64);
-  EXPECT_EQ(Buffer().size(), QSize(64, 64));
+  EXPECT_EQ(Buffer().Width(), 64);
+  EXPECT_EQ(Buffer().Height(), 64);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "framework/qt/testing_qt.h"
 #include "tests/drawing/main_window_fixture.h"
 
 namespace {
@@ -20,6 +21,9 @@ constexpr double kHueStep = 0.005;
 
 class CanvasMoveMerging : public MainWindowTest {
  protected:
+  QWidget* WindowWidget() const { return framework::testing::WidgetOf(*window); }
+  QWidget* CanvasWidget() const { return framework::testing::WidgetOf(*window->CanvasPrismelle()); }
+
   void SetUp() override {
     MainWindowTest::SetUp();
     test_support::ResizeContent(*window, 600, 600);

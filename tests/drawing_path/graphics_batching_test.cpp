@@ -13,6 +13,7 @@
 #include "framework/color.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
+#include "framework/qt/testing_qt.h"
 #include "tests/support/program_fixture.h"
 
 using framework::Color;
@@ -64,7 +65,7 @@ TEST_P(BracketDrawing, ShowsEveryOperationInItsOrder) {
   g->SaveState();
   GetParam().draw(*g);
   g->RestoreState();
-  const QImage image = test_support::ImageOf(*picture);
+  const QImage image = framework::testing::ImageOf(*picture);
   for (const Probe& probe : GetParam().probes)
     EXPECT_EQ(image.pixel(probe.x, probe.y), probe.expected) << "at " << probe.x << "," << probe.y;
 }
@@ -119,7 +120,7 @@ TEST(BracketDrawing, AnotherContextDrawingThePictureSeesItsOpenLines) {
   Line(*g, kWhite, 50);
   auto copy = BlackPicture();
   copy->Graphics()->DrawPicture(source, 0, 0);
-  EXPECT_EQ(test_support::ImageOf(*copy).pixel(50, 50), qRgb(255, 255, 255));
+  EXPECT_EQ(framework::testing::ImageOf(*copy).pixel(50, 50), qRgb(255, 255, 255));
   g->RestoreState();
 }
 
@@ -134,7 +135,7 @@ TEST(BracketDrawing, RotatedLinesLandWhereTheTurnPutsThem) {
     g->DrawLine(20, 0, 40, 0);
     g->RestoreState();
   }
-  const QImage image = test_support::ImageOf(*picture);
+  const QImage image = framework::testing::ImageOf(*picture);
   for (auto [x, y] : {std::pair{80, 50}, {50, 80}, {20, 50}, {50, 20}})
     EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
   EXPECT_EQ(image.pixel(50, 50), qRgb(0, 0, 0));

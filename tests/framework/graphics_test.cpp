@@ -10,6 +10,7 @@
 #include "framework/exceptions.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
+#include "framework/qt/testing_qt.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(GraphicsState, RestoreBringsBackColourPenAndTransformation) {
   EXPECT_EQ(g->DrawingColor(), kRed);
   EXPECT_EQ(g->PenSize(), 2.0);
   g->DrawLine(0, 5, 10, 5);  // untransformed again
-  const QImage image = test_support::ImageOf(*picture);
+  const QImage image = framework::testing::ImageOf(*picture);
   EXPECT_TRUE(Inked(image, 5, 5));
   EXPECT_FALSE(Inked(image, 25, 25));
 }
@@ -92,7 +93,7 @@ TEST_P(Transformation, PlacesTheLineWhereTheTransformationSays) {
   GetParam().transform(*g);
   g->DrawLine(0, 0, 12, 0);
   g->RestoreState();
-  const QImage image = test_support::ImageOf(*picture);
+  const QImage image = framework::testing::ImageOf(*picture);
   for (const Probe& p : GetParam().probes)
     EXPECT_EQ(Inked(image, p.x, p.y), p.inked) << GetParam().what << " at " << p.x << "," << p.y;
 }
@@ -148,7 +149,7 @@ TEST(Graphics, DrawsAntiAliasedLines) {
   g->SetDrawingColor(kWhite);
   g->SetPenSize(1.0);
   g->DrawLine(2, 3, 37, 30);
-  const QImage image = test_support::ImageOf(*picture);
+  const QImage image = framework::testing::ImageOf(*picture);
   int partial = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x) {
@@ -163,7 +164,7 @@ TEST(Graphics, FillRectangleCoversExactlyItsArea) {
   auto g = picture->Graphics();
   g->SetDrawingColor(kWhite);
   g->FillRectangle(2, 3, 4, 5);
-  const QImage image = test_support::ImageOf(*picture);
+  const QImage image = framework::testing::ImageOf(*picture);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) {
       const bool inside = x >= 2 && x < 6 && y >= 3 && y < 8;
@@ -180,7 +181,7 @@ TEST(Graphics, DrawPictureCopiesTheWholePictureAtItsOwnSize) {
   g->SetDrawingColor(kWhite);
   g->FillRectangle(0, 0, 20, 20);
   g->DrawPicture(source, 3, 2);
-  const QImage image = test_support::ImageOf(*target);
+  const QImage image = framework::testing::ImageOf(*target);
   EXPECT_EQ(image.pixel(3, 2), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(7, 5), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(8, 5), qRgb(255, 255, 255));

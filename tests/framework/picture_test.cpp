@@ -9,6 +9,7 @@
 #include "framework/exceptions.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
+#include "framework/qt/testing_qt.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_P(AcceptedPictureSize, MakesATransparentPictureOfThatSize) {
   const Picture picture(GetParam().width, GetParam().height);
   EXPECT_EQ(picture.Width(), GetParam().width);
   EXPECT_EQ(picture.Height(), GetParam().height);
-  const QImage image = test_support::ImageOf(picture);
+  const QImage image = framework::testing::ImageOf(picture);
   EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
   EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
 }

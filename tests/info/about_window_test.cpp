@@ -1,8 +1,6 @@
 // What the About window shows once it has opened: its texts and the donate
 // picture stretched to the image viewer.
 
-#include <QPainter>
-
 #include "app/app.h"
 #include "framework/strings.h"
 #include "info/build_settings.h"
@@ -21,13 +19,7 @@ class AboutWindowTest : public InformationWindowsTest {
   // A donate picture whose left and top halves are red and the rest blue
   // along the longer side, so that a stretch shows where the halves went.
   void WriteHalvedPicture(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QPainter painter(&image);
-    const QRect firstHalf = width >= height ? QRect(0, 0, width / 2, height) : QRect(0, 0, width, height / 2);
-    painter.fillRect(firstHalf, Qt::red);
-    painter.end();
-    ASSERT_TRUE(image.save(QString::fromStdString(PicturePath()), "PNG"));
+    test_support::WriteHalvedPng(PicturePath(), width, height, info_test::kRed, info_test::kBlue);
   }
 };
 
@@ -68,14 +60,14 @@ TEST_P(DonateStretch, FillsTheViewerWithoutKeepingTheAspect) {
   EXPECT_EQ(shown->Width(), 190);
   EXPECT_EQ(shown->Height(), 105);
   // Nothing cropped and no border: the corners hold the picture's corners.
-  EXPECT_EQ(PixelOf(*shown, 0, 0), QColor(Qt::red));
-  EXPECT_EQ(PixelOf(*shown, 189, 104), QColor(Qt::blue));
+  EXPECT_EQ(PixelOf(*shown, 0, 0), info_test::kRed);
+  EXPECT_EQ(PixelOf(*shown, 189, 104), info_test::kBlue);
   if (c.splitsAcross) {
-    EXPECT_EQ(PixelOf(*shown, c.split - 3, 50), QColor(Qt::red));
-    EXPECT_EQ(PixelOf(*shown, c.split + 2, 50), QColor(Qt::blue));
+    EXPECT_EQ(PixelOf(*shown, c.split - 3, 50), info_test::kRed);
+    EXPECT_EQ(PixelOf(*shown, c.split + 2, 50), info_test::kBlue);
   } else {
-    EXPECT_EQ(PixelOf(*shown, 95, c.split - 3), QColor(Qt::red));
-    EXPECT_EQ(PixelOf(*shown, 95, c.split + 2), QColor(Qt::blue));
+    EXPECT_EQ(PixelOf(*shown, 95, c.split - 3), info_test::kRed);
+    EXPECT_EQ(PixelOf(*shown, 95, c.split + 2), info_test::kBlue);
   }
 }
 
@@ -92,8 +84,8 @@ TEST_F(AboutWindowTest, ScalingLeavesTheCachedPictureAsItWas) {
   EXPECT_NE(window->imgDonate()->Image(), cached) << "the viewer holds a copy";
   EXPECT_EQ(cached->Width(), 380);
   EXPECT_EQ(cached->Height(), 105);
-  EXPECT_EQ(PixelOf(*cached, 200, 50), QColor(Qt::blue));
-  EXPECT_EQ(PixelOf(*cached, 180, 50), QColor(Qt::red));
+  EXPECT_EQ(PixelOf(*cached, 200, 50), info_test::kBlue);
+  EXPECT_EQ(PixelOf(*cached, 180, 50), info_test::kRed);
 }
 
 TEST_F(AboutWindowTest, WithoutAPictureTheViewerStaysEmptyAndTheLabelsAreFilled) {

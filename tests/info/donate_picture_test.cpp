@@ -1,8 +1,9 @@
 // Loading the application's picture files, and the donate picture accessor
 // that keeps the one it loaded.
 
-#include <QFile>
-#include <QtEndian>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "framework/picture.h"
 #include "info/donate_paypal.h"
@@ -14,30 +15,23 @@ using info_test::InformationWindowsTest;
 
 class DonatePictureTest : public InformationWindowsTest {
  protected:
-  void WriteBytes(const QByteArray& bytes) {
-    QFile file(QString::fromStdString(PicturePath()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
+  void WriteBytes(std::string_view bytes) { test_support::WriteBytes(PicturePath(), bytes); }
 };
 
+std::string BigEndian(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
 // A PNG signature and a header that claims the size, then no image data.
-QByteArray PngHeaderClaiming(quint32 width, quint32 height) {
-  QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
-  QByteArray chunk("IHDR", 4);
-  char size[8];
-  qToBigEndian(width, size);
-  qToBigEndian(height, size + 4);
-  chunk.append(size, 8);
-  chunk.append("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA
-  char length[4];
-  qToBigEndian(quint32(13), length);
-  bytes.append(length, 4).append(chunk).append(QByteArray(4, '\0'));  // checksum left wrong
-  return bytes;
+std::string PngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
+  const std::string chunk = "IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5);
+  // 8 bits, RGBA; the checksum is left wrong.
+  return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + chunk + std::string(4, '\0');
 }
 
 TEST_F(DonatePictureTest, LoadsTheShippedPicture) {
-  ASSERT_TRUE(QFile::copy(PRISMELLE_DONATE_PICTURE_FILE, QString::fromStdString(PicturePath())));
+  ASSERT_TRUE(std::filesystem::copy_file(PRISMELLE_DONATE_PICTURE_FILE, PicturePath()));
   const auto picture = framework::Picture::OpenFilesFromApp({"DonatePayPal.png"});
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), 380);
@@ -60,7 +54,7 @@ TEST_F(DonatePictureTest, NamesOutsideTheApplicationsFolderAreNotRead) {
   WriteDonatePicture(4, 4);
   const std::string absolute = PicturePath();
   EXPECT_FALSE(framework::Picture::OpenFilesFromApp({absolute}));
-  EXPECT_FALSE(framework::Picture::OpenFilesFromApp({"../" + folder_.path().section('/', -1).toStdString() +
+  EXPECT_FALSE(framework::Picture::OpenFilesFromApp({"../" + folder_.Path().filename().string() +
                                                      "/DonatePayPal.png"}));
 }
 
@@ -68,8 +62,8 @@ TEST_F(DonatePictureTest, ThePictureIsReadOnceAndKept) {
   WriteDonatePicture(380, 105);
   const auto first = DonatePayPal();
   ASSERT_TRUE(first);
-  ASSERT_TRUE(QFile::remove(QString::fromStdString(PicturePath())));
-  WriteDonatePicture(10, 10, Qt::green);
+  ASSERT_TRUE(std::filesystem::remove(PicturePath()));
+  WriteDonatePicture(10, 10, 0x00FF00);
   EXPECT_EQ(DonatePayPal(), first) << "the file was read again";
   EXPECT_EQ(first->Width(), 380);
 }

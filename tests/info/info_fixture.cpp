@@ -1,8 +1,5 @@
 #include "tests/info/info_fixture.h"
 
-#include <QApplication>
-#include <QDir>
-
 #include "framework/desktop_window.h"
 #include "framework/testing.h"
 #include "info/donate_paypal.h"
@@ -59,9 +56,8 @@ std::vector<std::string>& OpenedURLs() {
 }
 
 void InformationWindowsTest::SetUp() {
-  ASSERT_TRUE(folder_.isValid());
   CloseInformationWindows();
-  framework::testing::UseApplicationResourceFolder(folder_.path().toStdString());
+  framework::testing::UseApplicationResourceFolder(folder_.Path().string());
   framework::testing::RecordOpenedURLs([](const std::string& url) { OpenedURLs().push_back(url); });
   OpenedURLs().clear();
   DonatePayPalState() = {};
@@ -73,18 +69,14 @@ void InformationWindowsTest::TearDown() {
   framework::testing::UseApplicationResourceFolder("");
 }
 
-void InformationWindowsTest::WriteDonatePicture(int width, int height, QColor colour) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  image.fill(colour);
-  ASSERT_TRUE(image.save(QString::fromStdString(PicturePath()), "PNG"));
+void InformationWindowsTest::WriteDonatePicture(int width, int height, std::uint32_t rgb) {
+  test_support::WritePng(PicturePath(), width, height, rgb);
 }
 
 std::string InformationWindowsTest::PicturePath() const {
-  return QDir(folder_.path()).filePath("DonatePayPal.png").toStdString();
+  return folder_.File("DonatePayPal.png");
 }
 
-QColor PixelOf(const framework::Picture& picture, int x, int y) {
-  return test_support::ImageOf(picture).pixelColor(x, y);
-}
+std::uint32_t PixelOf(const framework::Picture& picture, int x, int y) { return picture.Pixel(x, y) & 0xFFFFFF; }
 
 }  // namespace info_test

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
-#include <QTemporaryDir>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "framework/layout_record.h"
 #include "info/win_about.h"
 #include "info/win_license.h"
+#include "tests/support/files.h"
 
 // Reaches what the information windows keep private.
 struct InfoWindowsTestAccess {
@@ -21,6 +20,8 @@ struct InfoWindowsTestAccess {
 };
 
 namespace info_test {
+
+inline constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
 
 // The property names of a record's entries in stored order, read the way the
 // layout record applier reads them: each value's width from the declared
@@ -43,14 +44,14 @@ class InformationWindowsTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Writes a PNG of one colour into the picture folder.
-  void WriteDonatePicture(int width, int height, QColor colour = Qt::red);
+  // Writes a PNG of one colour (0xRRGGBB) into the picture folder.
+  void WriteDonatePicture(int width, int height, std::uint32_t rgb = kRed);
   std::string PicturePath() const;
 
-  QTemporaryDir folder_;
+  test_support::TemporaryFolder folder_;
 };
 
-// The colour of a pixel of the picture.
-QColor PixelOf(const framework::Picture& picture, int x, int y);
+// The colour of a pixel of the picture, 0xRRGGBB; transparency aside.
+std::uint32_t PixelOf(const framework::Picture& picture, int x, int y);
 
 }  // namespace info_test

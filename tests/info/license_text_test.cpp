@@ -1,8 +1,7 @@
 // The licence text's rules and the program-name rule it shares with the
 // About window.
 
-#include <QTest>
-#include <QTextEdit>
+#include <filesystem>
 
 #include "framework/strings.h"
 #include "framework/testing.h"
@@ -10,6 +9,7 @@
 #include "info/license_text.h"
 #include "info/program_name.h"
 #include "tests/info/info_fixture.h"
+#include "tests/support/program_boot.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -106,7 +106,7 @@ TEST_P(ProgramNameRule, DropsTheLastFourCharacters) {
 INSTANTIATE_TEST_SUITE_P(DisplayNames, ProgramNameRule, ::testing::ValuesIn(kNameCases));
 
 TEST(ProgramName, ComesFromTheRunningExecutable) {
-  const std::string executable = QCoreApplication::applicationFilePath().section('/', -1).toStdString();
+  const std::string executable = std::filesystem::path(test_support::ProgramPath()).filename().string();
   EXPECT_EQ(ProgramName(), executable.substr(0, executable.size() - 4));
 }
 

@@ -1,11 +1,7 @@
-// The information windows' lifecycles, driven by real clicks and key presses
-// on the offscreen platform.
-
-#include <QTest>
-#include <QTextEdit>
+// The information windows' lifecycles, driven by the backend's real clicks
+// and key presses.
 
 #include "drawing/window1.h"
-#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "info/license_text.h"
 #include "info/program_name.h"
@@ -15,7 +11,7 @@
 
 namespace {
 
-using framework::testing::WidgetOf;
+using framework::testing::IsShown;
 using info_test::InformationWindowsTest;
 using info_test::OpenedURLs;
 using info_test::OpenWindowsOf;
@@ -23,33 +19,31 @@ using info_test::OpenWindowsOf;
 class LifecycleTest : public InformationWindowsTest {
  protected:
   static void Click(const framework::DesktopUIControl& control) {
-    QTest::mouseClick(WidgetOf(control), Qt::LeftButton);
+    framework::testing::Click(control);
     test_support::ProcessEvents();
   }
-  static void TypeInto(winLicense& window, const QString& text) {
-    auto* area = static_cast<QTextEdit*>(WidgetOf(*window.txtLicense()));
-    area->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(area, text);
+  static void TypeInto(winLicense& window, const std::string& text) {
+    framework::testing::TypeText(*window.txtLicense(), text);
   }
 };
 
 TEST_F(LifecycleTest, AboutIsMadeHiddenAndOkOnlyHidesIt) {
   auto window = winAbout::ImplicitInstance();
-  EXPECT_FALSE(WidgetOf(*window)->isVisible());
+  EXPECT_FALSE(IsShown(*window));
   window->Show(nullptr);
   test_support::ProcessEvents();
-  ASSERT_TRUE(WidgetOf(*window)->isVisible());
+  ASSERT_TRUE(IsShown(*window));
   window->lblProgramName()->SetText("marked");  // a second Opening would overwrite it
 
   Click(*window->Button1());
-  EXPECT_FALSE(WidgetOf(*window)->isVisible());
+  EXPECT_FALSE(IsShown(*window));
   EXPECT_FALSE(window->Visible());
 
   auto again = winAbout::ImplicitInstance();
   again->Show(nullptr);
   test_support::ProcessEvents();
   EXPECT_EQ(again, window) << "the same window comes back";
-  EXPECT_TRUE(WidgetOf(*again)->isVisible());
+  EXPECT_TRUE(IsShown(*again));
   EXPECT_EQ(again->lblProgramName()->Text(), "marked") << "Opening ran again";
   EXPECT_EQ(OpenWindowsOf(winAbout::Lookup()), 1);
 }
@@ -58,21 +52,22 @@ TEST_F(LifecycleTest, AboutShowsWithTheSizeOfItsRecord) {
   auto window = winAbout::ImplicitInstance();
   window->Show(nullptr);
   test_support::ProcessEvents();
-  const QWidget* content = WidgetOf(*window)->centralWidget();
-  EXPECT_EQ(content->size(), QSize(234, 398));
+  EXPECT_EQ(window->Width(), 234);
+  EXPECT_EQ(window->Height(), 398);
 }
 
 TEST_F(LifecycleTest, LicenceOkClosesAndTheNextWindowRebuildsItsText) {
   auto window = winLicense::ImplicitInstance();
   test_support::ProcessEvents();
-  EXPECT_TRUE(WidgetOf(*window)->isVisible()) << "its record makes it visible";
-  EXPECT_EQ(WidgetOf(*window)->centralWidget()->size(), QSize(600, 576));
+  EXPECT_TRUE(IsShown(*window)) << "its record makes it visible";
+  EXPECT_EQ(window->Width(), 600);
+  EXPECT_EQ(window->Height(), 576);
   TypeInto(*window, "edited ");
   ASSERT_TRUE(window->txtLicense()->Text().starts_with("edited "));
 
   Click(*window->btnOK());
   EXPECT_TRUE(window->IsClosed());
-  EXPECT_FALSE(WidgetOf(*window)->isVisible());
+  EXPECT_FALSE(IsShown(*window));
   EXPECT_EQ(OpenWindowsOf(winLicense::Lookup()), 0);
 
   auto next = winLicense::ImplicitInstance();
@@ -88,7 +83,7 @@ TEST_F(LifecycleTest, LicenceButtonShowsOneLicenceWindowAndLeavesItsTextAlone) {
   Click(*about->btnLicense());
   ASSERT_EQ(OpenWindowsOf(winLicense::Lookup()), 1);
   auto license = winLicense::ImplicitInstance();
-  EXPECT_TRUE(WidgetOf(*license)->isVisible());
+  EXPECT_TRUE(IsShown(*license));
   TypeInto(*license, "kept ");
 
   Click(*about->btnLicense());
@@ -97,7 +92,7 @@ TEST_F(LifecycleTest, LicenceButtonShowsOneLicenceWindowAndLeavesItsTextAlone) {
   EXPECT_EQ(OpenWindowsOf(winLicense::Lookup()), 1);
   EXPECT_EQ(winLicense::ImplicitInstance(), license);
   EXPECT_TRUE(license->txtLicense()->Text().starts_with("kept ")) << "the text was rebuilt";
-  EXPECT_TRUE(WidgetOf(*about)->isVisible()) << "the About window stays open beside it";
+  EXPECT_TRUE(IsShown(*about)) << "the About window stays open beside it";
 
   Click(*license->btnOK());
   Click(*about->btnLicense());
@@ -118,14 +113,14 @@ TEST_F(LifecycleTest, HelpMenuAndAccessorNeverMakeASecondAboutWindow) {
 struct PressTarget {
   const char* name;
   std::string (*address)();
-  QPoint where;
+  int x, y;
 };
 
 const PressTarget kPressTargets[] = {
-    {"lblLink", &WebSiteAddress, {5, 5}},
-    {"lblLink", &WebSiteAddress, {150, 15}},
-    {"imgDonate", &DonationPageAddress, {1, 1}},
-    {"imgDonate", &DonationPageAddress, {180, 100}},
+    {"lblLink", &WebSiteAddress, 5, 5},
+    {"lblLink", &WebSiteAddress, 150, 15},
+    {"imgDonate", &DonationPageAddress, 1, 1},
+    {"imgDonate", &DonationPageAddress, 180, 100},
 };
 
 class PressOpensPage : public LifecycleTest, public ::testing::WithParamInterface<PressTarget> {};
@@ -134,12 +129,14 @@ TEST_P(PressOpensPage, OncePerPressWhereverItLands) {
   auto window = winAbout::ImplicitInstance();
   window->Show(nullptr);
   test_support::ProcessEvents();
-  QWidget* target = WidgetOf(*window->ControlByName(GetParam().name));
+  const auto target = window->ControlByName(GetParam().name);
+  const int x = GetParam().x, y = GetParam().y;
 
-  QTest::mousePress(target, Qt::LeftButton, {}, GetParam().where);
+  framework::testing::PressPointer(*target, x, y);
   EXPECT_EQ(OpenedURLs(), std::vector<std::string>{GetParam().address()}) << "opens on the press";
-  QTest::mouseRelease(target, Qt::LeftButton, {}, GetParam().where);
-  QTest::mouseClick(target, Qt::LeftButton, {}, GetParam().where);
+  framework::testing::ReleasePointer(*target, x, y);
+  framework::testing::PressPointer(*target, x, y);
+  framework::testing::ReleasePointer(*target, x, y);
   EXPECT_EQ(OpenedURLs().size(), 2u);
 }
 

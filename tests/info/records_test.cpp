@@ -1,10 +1,6 @@
 // The information windows' layout records: their byte form, their entry
 // order, and what each one makes of its window or control.
 
-#include <QAbstractButton>
-#include <QFontInfo>
-#include <QPushButton>
-#include <QTextEdit>
 #include <algorithm>
 
 #include "drawing/window1_records.h"
@@ -14,7 +10,6 @@
 #include "framework/desktop_image_viewer.h"
 #include "framework/desktop_label.h"
 #include "framework/desktop_text_area.h"
-#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "info/build_settings.h"
 #include "info/win_about_records.h"
@@ -123,35 +118,30 @@ TEST_F(AppliedRecordsTest, LicenceWindowAndControlsTakeTheirRecordedPlaces) {
 
 TEST_F(AppliedRecordsTest, LicenceControlsShowTheirSettings) {
   auto window = winLicense::ImplicitInstance();
-  auto* text = static_cast<QTextEdit*>(framework::testing::WidgetOf(*window->txtLicense()));
-  EXPECT_FALSE(text->isReadOnly());
-  EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-  EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_NE(text->frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(text->font().pixelSize(), 14);
-  EXPECT_EQ(text->palette().color(QPalette::Text), QColor(Qt::black));
-  EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::white));
+  auto text = window->txtLicense();
+  EXPECT_FALSE(text->ReadOnly());
+  EXPECT_EQ(text->Font().size, 14.0f);
+  EXPECT_EQ(text->TextColor()->ToColor(), framework::Color::RGB(0, 0, 0));
+  EXPECT_EQ(text->BackgroundColor()->ToColor(), framework::Color::RGB(255, 255, 255));
 
   auto button = window->btnOK();
-  auto* widget = framework::testing::WidgetOf(*button);
   EXPECT_EQ(button->Caption(), "OK");
-  EXPECT_TRUE(widget->font().bold());
-  EXPECT_EQ(widget->font().pixelSize(), 15);
-  EXPECT_EQ(widget->font().families().value(0), "Consolas");
+  EXPECT_TRUE(button->Font().bold);
+  EXPECT_EQ(button->Font().size, 15.0f);
+  EXPECT_EQ(button->Font().name, "Consolas");
   EXPECT_TRUE(button->HasBackgroundColor());
   EXPECT_FALSE(button->Value());
-  EXPECT_FALSE(widget->focusPolicy() & Qt::TabFocus) << "AllowTabStop False";
-  EXPECT_TRUE(widget->focusPolicy() & Qt::ClickFocus) << "AllowFocus True";
+  EXPECT_FALSE(button->AllowTabStop());
 }
 
 TEST_F(AppliedRecordsTest, BevelButtonPaintsItsCaptionOnLightGreen) {
   auto window = winLicense::ImplicitInstance();
   test_support::ProcessEvents();
-  const QImage shot = framework::testing::WidgetOf(*window->btnOK())->grab().toImage();
-  EXPECT_EQ(shot.pixelColor(10, 12), QColor(0x80, 0xFF, 0x80));
+  const test_support::Image shot(*framework::testing::Grab(*window->btnOK()));
+  EXPECT_EQ(shot.Pixel(10, 12), test_support::Opaque(0x80, 0xFF, 0x80));
   bool darkCaption = false;
   for (int x = 30; x < 54; ++x)
-    for (int y = 4; y < 20; ++y) darkCaption |= shot.pixelColor(x, y).lightness() < 80;
+    for (int y = 4; y < 20; ++y) darkCaption |= test_support::Lightness(shot.Pixel(x, y)) < 80;
   EXPECT_TRUE(darkCaption) << "no black caption in the middle of the button";
 }
 
@@ -185,21 +175,20 @@ TEST_F(AppliedRecordsTest, AboutControlsShowTheirSettings) {
   for (auto button : {window->Button1(), window->btnLicense()}) {
     EXPECT_TRUE(button->Default());
     EXPECT_FALSE(button->Cancel());
-    EXPECT_TRUE(framework::testing::WidgetOf(*button)->font().bold());
+    EXPECT_TRUE(button->Font().bold);
   }
   EXPECT_EQ(window->Button1()->Caption(), "OK");
   EXPECT_EQ(window->btnLicense()->Caption(), "License Agreement");
 
   auto link = InfoWindowsTestAccess::LblLink(*window);
   EXPECT_EQ(link->Text(), build_settings::kWebDomain);
-  EXPECT_TRUE(framework::testing::WidgetOf(*link)->font().underline());
+  EXPECT_TRUE(link->Font().underline);
   EXPECT_EQ(link->TextColor()->ToColor(), framework::Color::RGB(0, 0, 255));
-  EXPECT_FALSE(framework::testing::WidgetOf(*link)->testAttribute(Qt::WA_TransparentForMouseEvents))
-      << "the link takes the mouse itself";
+  EXPECT_TRUE(link->HandlesMouseDown()) << "the link takes the mouse itself";
   EXPECT_EQ(window->lblProgramName()->TextColor()->ToColor(), framework::Color::RGB(0, 0, 0));
-  EXPECT_EQ(framework::testing::WidgetOf(*window->lblProgramName())->font().pixelSize(), 20);
-  EXPECT_EQ(framework::testing::WidgetOf(*window->lblVersionNumber())->font().pixelSize(), 16);
-  EXPECT_TRUE(framework::testing::WidgetOf(*window->imgDonate())->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(window->lblProgramName()->Font().size, 20.0f);
+  EXPECT_EQ(window->lblVersionNumber()->Font().size, 16.0f);
+  EXPECT_TRUE(window->imgDonate()->AllowTabStop());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The main window's menu items: accessors, handler registrations, and what
 // choosing an item runs.
 
-#include <QTemporaryDir>
 #include <functional>
 
 #include "framework/menu_item.h"
@@ -9,6 +8,7 @@
 #include "info/win_about.h"
 #include "info/win_license.h"
 #include "tests/menu/menu_support.h"
+#include "tests/support/files.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -78,8 +78,8 @@ TEST_F(MenuCommands, SaveHandlerReturnsTrueWhenCancelledAndWhenTheWriteFails) {
   EXPECT_EQ(dialogsShown, 1);
   EXPECT_TRUE(test_support::MessageLog().empty());
 
-  QTemporaryDir folder;
-  saveTo = folder.filePath("missing/drawing.png").toStdString();
+  test_support::TemporaryFolder folder;
+  saveTo = folder.File("missing/drawing.png");
   EXPECT_TRUE(window->RunMenuHandler("FileSaveasPNG"));
   EXPECT_EQ(dialogsShown, 2);
   ASSERT_EQ(test_support::MessageLog().size(), 1u);

@@ -1,20 +1,13 @@
 #include "tests/menu/menu_support.h"
 
-#include <QAction>
-#include <QTest>
-
 #include "framework/desktop_ui_control.h"
-#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace menu_test {
 
 void Choose(Window1& window, const std::string& itemName) {
-  QAction* action = framework::testing::MenuActionOf(window, itemName);
-  ASSERT_NE(action, nullptr) << itemName;
-  ASSERT_TRUE(action->isEnabled()) << itemName;
-  action->trigger();
+  ASSERT_TRUE(framework::testing::ChooseMenuItem(window, itemName)) << itemName << " is not shown enabled";
   test_support::ProcessEvents();
 }
 
@@ -34,7 +27,7 @@ void CloseOtherWindows(const Window1& main) {
 void Press(const framework::DesktopWindow& window, const std::string& controlName) {
   const auto control = window.ControlByName(controlName);
   ASSERT_NE(control, nullptr) << controlName;
-  QTest::mouseClick(framework::testing::WidgetOf(*control), Qt::LeftButton);
+  framework::testing::Click(*control);
   test_support::ProcessEvents();
 }
 

@@ -2,12 +2,15 @@
 // an empty viewer and everything else filled in.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
-#include <QBuffer>
-#include <QFile>
-#include <QImage>
+#include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "framework/desktop_image_viewer.h"
 #include "framework/desktop_label.h"
@@ -17,24 +20,23 @@
 
 namespace {
 
-QByteArray PngBytes(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  image.fill(Qt::blue);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
+// The bytes of a blue PNG of that size, as the framework writes it.
+std::string PngBytes(int width, int height) {
+  const test_support::TemporaryFolder folder;
+  const std::string path = folder.File("blue.png");
+  test_support::WritePng(path, width, height, info_test::kBlue);
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void PutBigEndian(QByteArray& bytes, int at, quint32 value) {
+void PutBigEndian(std::string& bytes, int at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
 }
 
-quint32 Crc32(const char* data, int length) {
-  quint32 crc = 0xFFFFFFFFu;
+std::uint32_t Crc32(const char* data, int length) {
+  std::uint32_t crc = 0xFFFFFFFFu;
   for (int i = 0; i < length; ++i) {
-    crc ^= static_cast<quint8>(data[i]);
+    crc ^= static_cast<std::uint8_t>(data[i]);
     for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
   return ~crc;
@@ -42,23 +44,29 @@ quint32 Crc32(const char* data, int length) {
 
 // A well-formed PNG whose header claims the given size; its pixels hold far
 // fewer rows than that.
-QByteArray PngHeaderClaiming(quint32 width, quint32 height) {
-  QByteArray bytes = PngBytes(8, 8);
+std::string PngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
+  std::string bytes = PngBytes(8, 8);
   PutBigEndian(bytes, 16, width);
   PutBigEndian(bytes, 20, height);
-  PutBigEndian(bytes, 29, Crc32(bytes.constData() + 12, 17));  // over "IHDR" and its 13 bytes
+  PutBigEndian(bytes, 29, Crc32(bytes.data() + 12, 17));  // over "IHDR" and its 13 bytes
   return bytes;
 }
 
 struct BadFile {
   const char* name;
-  std::function<QByteArray()> content;  // nullptr: no file at all
+  std::function<std::string()> content;  // nullptr: no file at all
 };
 
+// The most memory the process held so far; 0 where the platform does not
+// tell.
 long PeakResidentKilobytes() {
+#ifdef _WIN32
+  return 0;
+#else
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
+#endif
 }
 
 class BadDonatePicture : public info_test::InformationWindowsTest,
@@ -66,11 +74,7 @@ class BadDonatePicture : public info_test::InformationWindowsTest,
 
 TEST_P(BadDonatePicture, AboutWindowOpensWithAnEmptyViewer) {
   const BadFile& bad = GetParam();
-  if (bad.content) {
-    QFile file(QString::fromStdString(PicturePath()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bad.content());
-  }
+  if (bad.content) test_support::WriteBytes(PicturePath(), bad.content());
   const long peakBefore = PeakResidentKilobytes();
   const int failuresBefore = framework::testing::UnhandledExceptionCount();
 
@@ -89,9 +93,9 @@ TEST_P(BadDonatePicture, AboutWindowOpensWithAnEmptyViewer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadDonatePicture,
-    ::testing::Values(BadFile{"Missing", nullptr}, BadFile{"Empty", [] { return QByteArray(); }},
-                      BadFile{"Truncated", [] { return PngBytes(380, 210).left(200); }},
-                      BadFile{"NotAPicture", [] { return QByteArray("GIF? no, just a text file\n"); }},
+    ::testing::Values(BadFile{"Missing", nullptr}, BadFile{"Empty", [] { return std::string(); }},
+                      BadFile{"Truncated", [] { return PngBytes(380, 210).substr(0, 200); }},
+                      BadFile{"NotAPicture", [] { return std::string("GIF? no, just a text file\n"); }},
                       BadFile{"EnormousHeader", [] { return PngHeaderClaiming(30000, 30000); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QMainWindow>
-#include <QTest>
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "framework/picture.h"
-#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 
@@ -21,13 +19,16 @@ class ExtremeUse : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = test_support::FreshMainWindow();
-    canvas_ = framework::testing::WidgetOf(*window_->CanvasPrismelle());
-    top_ = framework::testing::WidgetOf(*window_);
+    canvas_ = window_->CanvasPrismelle();
   }
   void TearDown() override { test_support::FreshMainWindow(); }
 
-  void MoveTo(int x, int y) { QTest::mouseMove(canvas_, QPoint(x, y)); }
-  void Type(const char* key) { QTest::keyClicks(top_, key); }
+  void MoveTo(int x, int y) { framework::testing::MovePointer(*canvas_, x, y); }
+  void Type(const char* key) { framework::testing::PressKey(*window_, key); }
+  void Click(int x, int y) {
+    framework::testing::PressPointer(*canvas_, x, y);
+    framework::testing::ReleasePointer(*canvas_, x, y);
+  }
 
   void ExpectSound(const std::string& step) {
     const std::int64_t n = Access::SymmetryCount(*window_);
@@ -44,8 +45,7 @@ class ExtremeUse : public ::testing::Test {
   }
 
   framework::Ref<Window1> window_;
-  QWidget* canvas_ = nullptr;
-  QMainWindow* top_ = nullptr;
+  framework::Ref<framework::DesktopCanvas> canvas_;
 };
 
 TEST_F(ExtremeUse, AHundredThousandFoldSymmetryDrawsAMove) {
@@ -56,8 +56,7 @@ TEST_F(ExtremeUse, AHundredThousandFoldSymmetryDrawsAMove) {
   MoveTo(180, 140);
   test_support::ProcessEvents();
   ExpectSound("after a move at N = 100000");
-  const QImage drawn = test_support::ImageOf(*Access::Buffer(*window_));
-  EXPECT_NE(drawn.pixel(180, 140), qRgb(0, 0, 0));
+  EXPECT_NE(Access::Buffer(*window_)->Pixel(180, 140), test_support::Opaque(0, 0, 0));
 }
 
 TEST_F(ExtremeUse, ResizingBetweenTinyAndHugeKeepsTheBufferInStep) {
@@ -76,15 +75,15 @@ TEST_F(ExtremeUse, AHundredThousandRandomStepsKeepTheWindowSound) {
   const char* const keys[] = {"+", "=", "-", "_", "a", "7", "*", " "};
   for (int step = 0; step < 100000; ++step) {
     const int choice = static_cast<int>(random() % 100);
-    const QSize size = canvas_->size();
-    const int x = static_cast<int>(random() % static_cast<unsigned>(size.width() + 40)) - 20;
-    const int y = static_cast<int>(random() % static_cast<unsigned>(size.height() + 40)) - 20;
+    const auto width = static_cast<unsigned>(canvas_->Width()), height = static_cast<unsigned>(canvas_->Height());
+    const int x = static_cast<int>(random() % (width + 40)) - 20;
+    const int y = static_cast<int>(random() % (height + 40)) - 20;
     if (choice < 80) {
       MoveTo(x, y);
     } else if (choice < 88) {
       Type(keys[random() % std::size(keys)]);
     } else if (choice < 96) {
-      QTest::mouseClick(canvas_, Qt::LeftButton, {}, QPoint(std::max(x, 0), std::max(y, 0)));
+      Click(std::max(x, 0), std::max(y, 0));
     } else if (choice < 97) {
       test_support::ResizeContent(*window_, 64 + static_cast<int>(random() % 500), 64 + static_cast<int>(random() % 500));
     }

@@ -37,9 +37,10 @@ class PictureSave : public ::testing::Test {
 
 TEST_F(PictureSave, WritesThePixelsAsPNG) {
   picture->Save(FileNamed("p.png"), Picture::SaveFormat::PNG);
-  const QImage saved = save_test::ReadPNG(FileNamed("p.png")->NativePath());
-  EXPECT_EQ(saved.size(), QSize(7, 5));
-  EXPECT_EQ(saved.pixel(3, 2), qRgba(255, 128, 0, 255));
+  const test_support::Image saved = save_test::ReadPNG(FileNamed("p.png")->NativePath());
+  EXPECT_EQ(saved.Width(), 7);
+  EXPECT_EQ(saved.Height(), 5);
+  EXPECT_EQ(saved.Pixel(3, 2), test_support::Opaque(255, 128, 0));
 }
 
 TEST_F(PictureSave, WritesThroughALinkAndKeepsTheLink) {
@@ -49,7 +50,7 @@ TEST_F(PictureSave, WritesThroughALinkAndKeepsTheLink) {
   picture->Graphics()->FillRectangle(0, 0, 7, 5);
   picture->Save(FileNamed("link.png"), Picture::SaveFormat::PNG);
   EXPECT_TRUE(QFileInfo(folder.filePath("link.png")).isSymLink());
-  EXPECT_EQ(save_test::ReadPNG(FileNamed("real.png")->NativePath()).pixel(0, 0), qRgba(0, 0, 255, 255));
+  EXPECT_EQ(save_test::ReadPNG(FileNamed("real.png")->NativePath()).Pixel(0, 0), test_support::Opaque(0, 0, 255));
 }
 
 TEST_F(PictureSave, RefusesToReplaceAnythingButARegularFile) {
@@ -81,7 +82,7 @@ TEST_F(PictureSave, NilFileAndQualityOutOfRangeAreProgrammingErrors) {
   EXPECT_THROW(picture->Save(FileNamed("q.png"), Picture::SaveFormat::PNG, -2), framework::InvalidArgumentException);
   EXPECT_FALSE(QFileInfo::exists(folder.filePath("q.png")));
   EXPECT_NO_THROW(picture->Save(FileNamed("q.png"), Picture::SaveFormat::PNG, 0));
-  EXPECT_EQ(save_test::ReadPNG(FileNamed("q.png")->NativePath()).pixel(1, 1), qRgba(255, 128, 0, 255));
+  EXPECT_EQ(save_test::ReadPNG(FileNamed("q.png")->NativePath()).Pixel(1, 1), test_support::Opaque(255, 128, 0));
 }
 
 // A user whose home is a fresh folder, with or without a desktop folder.

@@ -1,11 +1,8 @@
 // File > Save as PNG with the dialog answered: what is asked, what is written.
 
-#include <QTemporaryDir>
-#include <QTest>
-
 #include "framework/special_folder.h"
-#include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
+#include "tests/support/files.h"
 #include "tests/save/save_support.h"
 #include "tests/support/program_fixture.h"
 
@@ -16,25 +13,25 @@ using save_test::FolderListing;
 using save_test::ReadPNG;
 using test_support::ImageOf;
 
-bool AllOpaqueBlack(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != qRgba(0, 0, 0, 255)) return false;
+bool AllOpaqueBlack(const test_support::Image& image) {
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      if (image.Pixel(x, y) != test_support::Opaque(0, 0, 0)) return false;
   return true;
 }
 
 class SaveAsPNG : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
     window = test_support::FreshMainWindow();
     test_support::MessageLog().clear();
   }
 
-  std::string PathOf(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
-  QImage Buffer() const { return ImageOf(*Window1TestAccess::Buffer(*window)); }
+  std::string PathOf(const std::string& name) const { return folder.File(name); }
+  std::string Folder() const { return folder.Path().string(); }
+  test_support::Image Buffer() const { return ImageOf(*Window1TestAccess::Buffer(*window)); }
 
-  QTemporaryDir folder;
+  test_support::TemporaryFolder folder;
   save_test::SaveDialogAnswers dialogs;
   framework::Ref<Window1> window;
 };
@@ -50,10 +47,10 @@ TEST_F(SaveAsPNG, DialogStartsOnTheDesktopWithTheSuggestedNameAndThePNGFilter) {
 
 TEST_F(SaveAsPNG, CancelWritesNothingShowsNothingAndKeepsTheDrawing) {
   save_test::DrawSomeStrokes(*window);
-  const QImage before = Buffer();
+  const test_support::Image before = Buffer();
   dialogs.Cancel();
   ChooseSaveAsPNG(*window);
-  EXPECT_TRUE(FolderListing(folder.path().toStdString()).empty());
+  EXPECT_TRUE(FolderListing(Folder()).empty());
   EXPECT_TRUE(test_support::MessageLog().empty());
   EXPECT_TRUE(save_test::SamePixels(Buffer(), before));
 }
@@ -61,16 +58,18 @@ TEST_F(SaveAsPNG, CancelWritesNothingShowsNothingAndKeepsTheDrawing) {
 TEST_F(SaveAsPNG, JustClearedCanvasSavesAnAllBlackPictureOfTheCanvasSize) {
   test_support::ResizeContent(*window, 537, 411);
   save_test::DrawSomeStrokes(*window);
-  QTest::mouseClick(framework::testing::WidgetOf(*window->CanvasPrismelle()), Qt::LeftButton, {}, {300, 200});
+  framework::testing::PressPointer(*window->CanvasPrismelle(), 300, 200);
+  framework::testing::ReleasePointer(*window->CanvasPrismelle(), 300, 200);
   test_support::ProcessEvents();
   dialogs.Choose(PathOf("cleared.png"));
   ChooseSaveAsPNG(*window);
 
-  const QImage saved = ReadPNG(PathOf("cleared.png"));
-  ASSERT_FALSE(saved.isNull());
-  EXPECT_EQ(saved.width(), window->CanvasPrismelle()->Width());
-  EXPECT_EQ(saved.height(), window->CanvasPrismelle()->Height());
-  EXPECT_EQ(saved.size(), QSize(537, 411));
+  const test_support::Image saved = ReadPNG(PathOf("cleared.png"));
+  ASSERT_GT(saved.Width(), 0) << "no PNG written";
+  EXPECT_EQ(saved.Width(), window->CanvasPrismelle()->Width());
+  EXPECT_EQ(saved.Height(), window->CanvasPrismelle()->Height());
+  EXPECT_EQ(saved.Width(), 537);
+  EXPECT_EQ(saved.Height(), 411);
   EXPECT_TRUE(AllOpaqueBlack(saved));
   EXPECT_TRUE(test_support::MessageLog().empty());
 }
@@ -81,8 +80,9 @@ TEST_F(SaveAsPNG, CanvasOf600By600SavesItsBufferPixelForPixel) {
   dialogs.Choose(PathOf("drawing.png"));
   ChooseSaveAsPNG(*window);
 
-  const QImage saved = ReadPNG(PathOf("drawing.png"));
-  EXPECT_EQ(saved.size(), QSize(600, 600));
+  const test_support::Image saved = ReadPNG(PathOf("drawing.png"));
+  EXPECT_EQ(saved.Width(), 600);
+  EXPECT_EQ(saved.Height(), 600);
   EXPECT_FALSE(AllOpaqueBlack(saved)) << "the strokes are missing";
   EXPECT_TRUE(save_test::SamePixels(saved, Buffer()));
 }
@@ -96,7 +96,7 @@ TEST_F(SaveAsPNG, SavingTwiceToOneNameRewritesTheFile) {
   ChooseSaveAsPNG(*window);
   EXPECT_FALSE(AllOpaqueBlack(ReadPNG(PathOf("twice.png"))));
   EXPECT_TRUE(save_test::SamePixels(ReadPNG(PathOf("twice.png")), Buffer()));
-  EXPECT_EQ(FolderListing(folder.path().toStdString()), std::vector<std::string>{"twice.png"});
+  EXPECT_EQ(FolderListing(Folder()), std::vector<std::string>{"twice.png"});
   EXPECT_EQ(dialogs.Seen().size(), 2u);
 }
 
@@ -108,9 +108,10 @@ TEST_F(SaveAsPNG, SavingKeepsThePreviousPointSoTheNextMoveJoinsIt) {
   EXPECT_EQ(Window1TestAccess::LastX(*window), 440);
   EXPECT_EQ(Window1TestAccess::LastY(*window), 330);
 
-  ASSERT_EQ(QColor(Buffer().pixel(500, 330)), QColor(Qt::black));
+  ASSERT_EQ(Buffer().Pixel(500, 330), test_support::Opaque(0, 0, 0));
   save_test::MoveAlong(*window, {{560, 330}});
-  EXPECT_NE(QColor(Buffer().pixel(500, 330)), QColor(Qt::black)) << "the move after saving did not join the last point";
+  EXPECT_NE(Buffer().Pixel(500, 330), test_support::Opaque(0, 0, 0))
+      << "the move after saving did not join the last point";
 }
 
 TEST_F(SaveAsPNG, CanvasWithoutAreaWritesNothingAndShowsNothing) {
@@ -120,7 +121,7 @@ TEST_F(SaveAsPNG, CanvasWithoutAreaWritesNothingAndShowsNothing) {
   dialogs.Choose(PathOf("nothing.png"));
   ChooseSaveAsPNG(*window);
   EXPECT_EQ(dialogs.Seen().size(), 1u);
-  EXPECT_TRUE(FolderListing(folder.path().toStdString()).empty());
+  EXPECT_TRUE(FolderListing(Folder()).empty());
   EXPECT_TRUE(test_support::MessageLog().empty());
 }
 

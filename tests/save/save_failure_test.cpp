@@ -69,9 +69,9 @@ class SaveFailure : public ::testing::Test {
   // After a failure the drawing goes on and the next save works.
   void ExpectDrawingAndSavingGoOn() {
     test_support::MessageLog().clear();
-    const QImage before = test_support::ImageOf(*Window1TestAccess::Buffer(*window));
+    const test_support::Image before = test_support::ImageOf(*Window1TestAccess::Buffer(*window));
     save_test::MoveAlong(*window, {{200, 420}, {160, 460}, {150, 500}});
-    const QImage after = test_support::ImageOf(*Window1TestAccess::Buffer(*window));
+    const test_support::Image after = test_support::ImageOf(*Window1TestAccess::Buffer(*window));
     EXPECT_FALSE(save_test::SamePixels(before, after)) << "drawing stopped after the failed save";
 
     const std::string good = PathOf("afterwards.png").toStdString();

@@ -1,12 +1,11 @@
 #include "tests/save/save_support.h"
 
-#include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QImageReader>
-#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
-#include "framework/qt/testing_qt.h"
+#include "framework/backend/toolkit.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 
@@ -21,16 +20,13 @@ SaveDialogAnswers::SaveDialogAnswers() {
 }
 
 void ChooseSaveAsPNG(Window1& window) {
-  QAction* action = framework::testing::MenuActionOf(window, "FileSaveasPNG");
-  ASSERT_NE(action, nullptr);
-  ASSERT_TRUE(action->isEnabled());
-  action->trigger();
+  ASSERT_TRUE(framework::testing::ChooseMenuItem(window, "FileSaveasPNG"));
   test_support::ProcessEvents();
 }
 
-void MoveAlong(Window1& window, const std::vector<QPoint>& points) {
-  QWidget* canvas = framework::testing::WidgetOf(*window.CanvasPrismelle());
-  for (const QPoint& point : points) QTest::mouseMove(canvas, point);
+void MoveAlong(Window1& window, const std::vector<test_support::Position>& points) {
+  for (const test_support::Position& point : points)
+    framework::testing::MovePointer(*window.CanvasPrismelle(), point.x, point.y);
   test_support::ProcessEvents();
 }
 
@@ -38,27 +34,26 @@ void DrawSomeStrokes(Window1& window) {
   MoveAlong(window, {{420, 300}, {440, 330}, {460, 360}, {470, 400}, {450, 440}});
 }
 
-QImage ReadPNG(const std::string& path) {
-  QImageReader reader(QString::fromStdString(path), "png");
-  return reader.read();
+test_support::Image ReadPNG(const std::string& path) {
+  const auto picture =
+      framework::backend::ActiveToolkit().PictureServices().Decode(path, framework::Picture::kMaximumSide,
+                                                                   framework::Picture::kMaximumLoadedPixels);
+  return picture ? test_support::Image(*picture) : test_support::Image();
 }
 
-bool SamePixels(const QImage& a, const QImage& b) {
-  return a.size() == b.size() &&
-         a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-}
+bool SamePixels(const test_support::Image& a, const test_support::Image& b) { return a == b; }
 
 std::string FileBytes(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> FolderListing(const std::string& folder) {
   std::vector<std::string> names;
-  const auto filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-  for (const QString& name : QDir(QString::fromStdString(folder)).entryList(filters, QDir::Name))
-    names.push_back(name.toStdString());
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
   return names;
 }
 

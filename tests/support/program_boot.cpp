@@ -9,8 +9,20 @@
 
 namespace test_support {
 
+namespace {
+std::string& StartedPath() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
+const std::string& ProgramPath() { return StartedPath(); }
+
 void StartProgram(char* programPath) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  StartedPath() = programPath;
+#ifndef _WIN32
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the Qt backend's headless screen
+#endif
   static char* programOnly[] = {programPath, nullptr};
   static const framework::ModuleInstance instance{1, programOnly, kProgramInitializers};
   framework::RuntimeInit(&instance, nullptr, L"", 1);

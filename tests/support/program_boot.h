@@ -13,6 +13,9 @@ void StartProgram(char* programPath);
 // Closes every window, releases the application object and ends the run time.
 void StopProgram();
 
+// The path the test program was started by.
+const std::string& ProgramPath();
+
 // The messages the framework would have shown in message boxes.
 std::vector<std::string>& MessageLog();
 

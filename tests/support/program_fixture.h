@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <string>
 #include <vector>
 
 #include "drawing/window1.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_boot.h"
 
 // Reads and sets the main window's drawing state.
@@ -42,8 +42,8 @@ framework::Ref<Window1> FreshMainWindow();
 void ResizeContent(framework::DesktopWindow& window, int width, int height);
 
 // A copy of a picture's pixels.
-QImage ImageOf(const framework::Picture& picture);
+Image ImageOf(const framework::Picture& picture);
 // What the canvas shows on screen right now.
-QImage GrabCanvas(Window1& window);
+Image GrabCanvas(Window1& window);
 
 }  // namespace test_support
