@@ -39,9 +39,22 @@ HWND TargetAt(HWND control, POINT& point) {
   }
 }
 
+// The real pointer waits in the screen's lower right corner, away from the
+// program's windows: Windows sends its own WM_MOUSEMOVE where the real
+// pointer is whenever the capture or the windows under it change, and those
+// must not mix with the input a test sends.
+void ParkRealPointer() {
+  const POINT corner{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+  POINT now{};
+  if (GetCursorPos(&now) && now.x == corner.x && now.y == corner.y) return;
+  SetCursorPos(corner.x, corner.y);
+  Loop().DeliverPending();
+}
+
 // Pointer messages go where the system sends them: to the window that
 // holds the capture, else to the window under the pointer.
 void SendPointer(backend::ControlPeer& control, UINT message, WPARAM buttons, std::int64_t x, std::int64_t y) {
+  ParkRealPointer();
   HWND target = HandleOf(control);
   POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
   if (HWND capture = GetCapture())
@@ -94,6 +107,24 @@ void Win32TestDriver::PressKey(backend::WindowPeer& window, const std::string& t
   HWND target = HandleOf(window);
   if (HWND focus = GetFocus(); focus && GetAncestor(focus, GA_ROOT) == target) target = focus;
   for (wchar_t unit : Widen(text)) PostMessageW(target, WM_CHAR, unit, 1);
+  Loop().DeliverPending();
+}
+
+bool Win32TestDriver::IsShown(backend::WindowPeer& window) {
+  Loop().DeliverPending();
+  return IsWindowVisible(HandleOf(window));
+}
+
+// The control takes the focus and the caret goes to the start of its text;
+// a line end is the Enter key, which an edit control types as CR LF.
+void Win32TestDriver::TypeText(backend::ControlPeer& control, const std::string& text) {
+  const HWND target = HandleOf(control);
+  SetFocus(target);
+  SendMessageW(target, EM_SETSEL, 0, 0);
+  for (wchar_t unit : Widen(text)) {
+    if (unit == L'\r') continue;
+    PostMessageW(target, WM_CHAR, unit == L'\n' ? L'\r' : unit, 1);
+  }
   Loop().DeliverPending();
 }
 
