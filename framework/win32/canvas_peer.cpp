@@ -65,17 +65,14 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
 
  private:
   std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_MOUSEMOVE) {
-      owner_.PointerMoved(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & kAnyButton) != 0);
-      return 0;
-    }
+    if (message == WM_MOUSEMOVE) return Move(wParam, lParam);
     if (IsPress(message)) return Press(window, message, wParam, lParam);
     if (IsRelease(message)) return Release(message, wParam, lParam);
     switch (message) {
       case WM_CHAR:
         return PassCharacterToWindow(window, wParam, lParam);
       case WM_CAPTURECHANGED:
-        held_ = 0;
+        pressed_ = false;
         return 0;
       case WM_PAINT:
         Paint(window);
@@ -93,25 +90,45 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     }
   }
 
-  // Only the first button pressed counts; the canvas keeps the pointer until
-  // the last one is released.
-  std::optional<LRESULT> Press(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool first = held_ == 0;
-    held_ |= ButtonOf(message, wParam);
-    if (!first) return 0;
-    SetCapture(window);
-    FocusOnClick();
-    owner_.PointerPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  // Windows also sends WM_MOUSEMOVE when nothing moved: after the capture
+  // changes, or a window appears or goes under the pointer. Such a move
+  // repeats the last position and buttons, and is no movement.
+  std::optional<LRESULT> Move(WPARAM wParam, LPARAM lParam) {
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const WPARAM buttons = wParam & kAnyButton;
+    if (Remember(at, buttons)) owner_.PointerMoved(at.x, at.y, buttons != 0);
     return 0;
   }
 
-  std::optional<LRESULT> Release(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (held_ == 0) return 0;
-    held_ &= ~ButtonOf(message, wParam);
-    if (held_ != 0) return 0;
-    ReleaseCapture();
-    owner_.PointerReleased(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  // Only the first button pressed counts, by the buttons the message says
+  // are down: a release that went elsewhere does not block later presses.
+  // The canvas keeps the pointer until the last button is released.
+  std::optional<LRESULT> Press(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    Remember(at, wParam & kAnyButton);
+    if ((wParam & kAnyButton) != ButtonOf(message, wParam)) return 0;
+    pressed_ = true;
+    SetCapture(window);
+    FocusOnClick();
+    owner_.PointerPressed(at.x, at.y);
     return 0;
+  }
+
+  std::optional<LRESULT> Release(UINT, WPARAM wParam, LPARAM lParam) {
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    Remember(at, wParam & kAnyButton);
+    if (!pressed_ || (wParam & kAnyButton) != 0) return 0;
+    pressed_ = false;
+    ReleaseCapture();
+    owner_.PointerReleased(at.x, at.y);
+    return 0;
+  }
+
+  // Notes where the pointer is; false when that is where it was.
+  bool Remember(POINT at, WPARAM buttons) {
+    const bool same = last_ && last_->at.x == at.x && last_->at.y == at.y && last_->buttons == buttons;
+    last_ = LastPointer{at, buttons};
+    return !same;
   }
 
   void Render(std::vector<Rect> areas) {
@@ -153,7 +170,12 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
   DesktopCanvas& owner_;
   std::unique_ptr<Picture> picture_;
   std::unique_ptr<backend::DrawingSurface> surface_;
-  WPARAM held_ = 0;
+  struct LastPointer {
+    POINT at;
+    WPARAM buttons;
+  };
+  std::optional<LastPointer> last_;
+  bool pressed_ = false;
   bool stale_ = true;
 };
 

@@ -21,9 +21,13 @@ LPARAM PointAt(std::int64_t x, std::int64_t y) {
   return MAKELPARAM(static_cast<short>(x), static_cast<short>(y));
 }
 
-// The window the system would deliver the pointer to: the deepest visible
-// child under the point that does not let the pointer through.
+// The window the system would deliver the pointer to: from the top-level
+// window down, the deepest visible child under the point that does not let
+// the pointer through (one that does hands it to its parent).
 HWND TargetAt(HWND control, POINT& point) {
+  const HWND root = GetAncestor(control, GA_ROOT);
+  MapWindowPoints(control, root, &point, 1);
+  control = root;
   for (;;) {
     HWND child = ChildWindowFromPointEx(control, point, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
     if (!child || child == control) return control;
@@ -35,9 +39,22 @@ HWND TargetAt(HWND control, POINT& point) {
   }
 }
 
+// The real pointer waits in the screen's lower right corner, away from the
+// program's windows: Windows sends its own WM_MOUSEMOVE where the real
+// pointer is whenever the capture or the windows under it change, and those
+// must not mix with the input a test sends.
+void ParkRealPointer() {
+  const POINT corner{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+  POINT now{};
+  if (GetCursorPos(&now) && now.x == corner.x && now.y == corner.y) return;
+  SetCursorPos(corner.x, corner.y);
+  Loop().DeliverPending();
+}
+
 // Pointer messages go where the system sends them: to the window that
 // holds the capture, else to the window under the pointer.
 void SendPointer(backend::ControlPeer& control, UINT message, WPARAM buttons, std::int64_t x, std::int64_t y) {
+  ParkRealPointer();
   HWND target = HandleOf(control);
   POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
   if (HWND capture = GetCapture())
@@ -46,6 +63,23 @@ void SendPointer(backend::ControlPeer& control, UINT message, WPARAM buttons, st
     target = TargetAt(target, point);
   PostMessageW(target, message, buttons, PointAt(point.x, point.y));
   Loop().DeliverPending();
+}
+
+// Paints the window and, above it, each visible child from the bottom of
+// the z-order up, each at its own place: what WM_PRINT's PRF_CHILDREN does
+// on Windows (Wine leaves children out).
+void PrintWithChildren(HWND window, HDC dc) {
+  SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  const HWND top = GetWindow(window, GW_CHILD);
+  for (HWND child = top ? GetWindow(top, GW_HWNDLAST) : nullptr; child; child = GetWindow(child, GW_HWNDPREV)) {
+    if (!IsWindowVisible(child)) continue;
+    POINT origin{0, 0};
+    MapWindowPoints(child, window, &origin, 1);
+    POINT previous{};
+    OffsetViewportOrgEx(dc, origin.x, origin.y, &previous);
+    PrintWithChildren(child, dc);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+  }
 }
 
 Win32WindowPeer& NativeOf(backend::WindowPeer& window) { return dynamic_cast<Win32WindowPeer&>(window); }
@@ -73,6 +107,24 @@ void Win32TestDriver::PressKey(backend::WindowPeer& window, const std::string& t
   HWND target = HandleOf(window);
   if (HWND focus = GetFocus(); focus && GetAncestor(focus, GA_ROOT) == target) target = focus;
   for (wchar_t unit : Widen(text)) PostMessageW(target, WM_CHAR, unit, 1);
+  Loop().DeliverPending();
+}
+
+bool Win32TestDriver::IsShown(backend::WindowPeer& window) {
+  Loop().DeliverPending();
+  return IsWindowVisible(HandleOf(window));
+}
+
+// The control takes the focus and the caret goes to the start of its text;
+// a line end is the Enter key, which an edit control types as CR LF.
+void Win32TestDriver::TypeText(backend::ControlPeer& control, const std::string& text) {
+  const HWND target = HandleOf(control);
+  SetFocus(target);
+  SendMessageW(target, EM_SETSEL, 0, 0);
+  for (wchar_t unit : Widen(text)) {
+    if (unit == L'\r') continue;
+    PostMessageW(target, WM_CHAR, unit == L'\n' ? L'\r' : unit, 1);
+  }
   Loop().DeliverPending();
 }
 
@@ -106,14 +158,23 @@ bool Win32TestDriver::ChooseMenuItem(backend::WindowPeer& window, const std::str
   return true;
 }
 
+// Drags the frame by what the content area still lacks; a menu bar that
+// wraps onto more or fewer lines at the new width takes a second step, as it
+// would take the user a second look.
 void Win32TestDriver::ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) {
   const HWND handle = HandleOf(window);
-  RECT frame{}, client{};
-  GetWindowRect(handle, &frame);
-  GetClientRect(handle, &client);
-  const LONG outerWidth = frame.right - frame.left + static_cast<LONG>(width) - client.right;
-  const LONG outerHeight = frame.bottom - frame.top + static_cast<LONG>(height) - client.bottom;
-  SetWindowPos(handle, nullptr, 0, 0, outerWidth, outerHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int step = 0; step < 3; ++step) {
+    RECT frame{}, client{};
+    GetWindowRect(handle, &frame);
+    GetClientRect(handle, &client);
+    const LONG dw = static_cast<LONG>(width) - client.right, dh = static_cast<LONG>(height) - client.bottom;
+    if (dw == 0 && dh == 0) break;
+    SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left + dw, frame.bottom - frame.top + dh,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT after{};
+    GetWindowRect(handle, &after);
+    if (EqualRect(&after, &frame)) break;  // held at a limit
+  }
   Loop().DeliverPending();
 }
 
@@ -130,7 +191,7 @@ Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
   GetClientRect(handle, &area);
   DibSurface surface;
   if (area.right <= 0 || area.bottom <= 0 || !surface.Resize(area.right, area.bottom)) return nullptr;
-  SendMessageW(handle, WM_PRINT, reinterpret_cast<WPARAM>(surface.Dc()), PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+  PrintWithChildren(handle, surface.Dc());
   GdiFlush();
   auto picture = std::make_shared<Picture>(area.right, area.bottom);
   std::span<std::uint32_t> pixels = PixelsOf(*picture);

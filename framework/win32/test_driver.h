@@ -10,7 +10,9 @@ class Win32TestDriver : public backend::TestDriver {
  public:
   void ProcessPendingEvents() override;
   bool WaitUntilShown(backend::WindowPeer& window) override;
+  bool IsShown(backend::WindowPeer& window) override;
   void PressKey(backend::WindowPeer& window, const std::string& text) override;
+  void TypeText(backend::ControlPeer& control, const std::string& text) override;
   void PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) override;
   void PointerPress(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;
   void PointerRelease(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;

@@ -20,15 +20,8 @@ DWORD AlignmentStyle(backend::TextAlignment alignment) {
   }
 }
 
-std::string WithNewlines(std::string text) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) result += text[i];
-  return result;
-}
-
-// A multi-line edit control. Wrapping, scroll bars, border and alignment are
+// A multi-line edit control; its text reads back with the line ends it
+// shows, CR LF, the platform's own. Wrapping, scroll bars, border and alignment are
 // fixed when an edit control is made, so changing one makes the control
 // anew with the same text, place and state.
 class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
@@ -39,7 +32,7 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
     const int length = GetWindowTextLengthW(Handle());
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
-    return WithNewlines(Narrow(text));
+    return Narrow(text);  // with the platform's line ends, CR LF, as the program wrote them
   }
   void SetText(const std::string& text) override {
     SetWindowTextW(Handle(), Widen(WithWindowsLineEnds(text)).c_str());

@@ -23,7 +23,11 @@ Win32WindowPeer::Win32WindowPeer(DesktopWindow& owner) : owner_(owner) {
   reporting_ = true;
 }
 
+// The core may be taking the window apart already: removing the menu bar
+// changes the content size, which it must not hear of.
 Win32WindowPeer::~Win32WindowPeer() {
+  reporting_ = false;
+  DetachTarget(Handle());
   menuBar_.reset();
   UnregisterTopLevel(Handle());
 }

@@ -147,7 +147,7 @@ TEST_F(ProgramWindows, TheLicenceTextIsAMultiLineEditWithWindowsLineEnds) {
     if (shown[i] != L'\n') continue;
     ASSERT_TRUE(i > 0 && shown[i - 1] == L'\r') << "a line end without CR at " << i;
   }
-  EXPECT_EQ(license->txtLicense()->Text().find('\r'), std::string::npos) << "read back with \\n line ends";
+  EXPECT_NE(license->txtLicense()->Text().find("\r\n"), std::string::npos) << "read back with the platform's line ends";
   framework::testing::CloseByUser(*license);
 }
 
