@@ -43,20 +43,9 @@ e2e_wait_for() {
   done
 }
 
-# Xvfb, openbox, then Wine: Wine lets the window manager frame its windows only
-# when one is running as it starts.
+# Xvfb, openbox, then Wine (see scripts/wine-session.sh).
 e2e_start_display() {
-  exec 3>"$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS="$E2E_PIDS $!"
-  e2e_wait_for 20 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start"
-  exec 3>&-
-  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-  export XDG_RUNTIME_DIR="$E2E_TMP"
-  openbox >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS="$E2E_PIDS $!"
-  e2e_wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || e2e_fail "openbox did not start"
-  wine_session_start || e2e_fail "Wine did not start"
+  wine_session_start display || e2e_fail "the X server, window manager or Wine did not start"
 }
 
 # The Windows path of a file on this machine: Wine's drive Z: is the root folder.
