@@ -63,10 +63,10 @@ struct Axis {
     axis = {from, to, fromSize / toSize, static_cast<int>(std::floor(low)), static_cast<int>(std::ceil(high)) - 1};
     return std::isfinite(axis.scale) && axis.scale != 0 && axis.first <= axis.last;
   }
-  // The two source pixels around the position of target pixel i, and the
-  // weight of the second.
-  void Sample(int i, int& a, int& b, float& weight) const {
-    const double position = std::clamp(from + (i + 0.5 - to) * scale - 0.5, first - 1.0, last + 1.0);
+  // The two source pixels around the source position of the target
+  // position p, and the weight of the second.
+  void Sample(double p, int& a, int& b, float& weight) const {
+    const double position = std::clamp(from + (p - to) * scale - 0.5, first - 1.0, last + 1.0);
     const double base = std::floor(position);
     weight = static_cast<float>(position - base);
     a = static_cast<int>(std::clamp(base, double(first), double(last)));
@@ -81,6 +81,12 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, float weight) {
     out |= static_cast<std::uint32_t>(mixed + 0.5f) << shift;
   }
   return out;
+}
+
+std::uint32_t Bilinear(const ConstSurface& s, int x0, int x1, float wx, int y0, int y1, float wy) {
+  const std::uint32_t upper = Mix(s.pixels[y0 * s.stride + x0], s.pixels[y0 * s.stride + x1], wx);
+  const std::uint32_t lower = Mix(s.pixels[y1 * s.stride + x0], s.pixels[y1 * s.stride + x1], wx);
+  return Mix(upper, lower, wy);
 }
 
 double Overlap(int i, double low, double high) { return std::min(i + 1.0, high) - std::max<double>(i, low); }
@@ -115,20 +121,58 @@ void DrawPicture(const Surface& target, const ConstSurface& source, Rect from, R
   for (int y = static_cast<int>(std::floor(top)); y < static_cast<int>(std::ceil(bottom)); ++y) {
     int y0, y1;
     float wy;
-    down.Sample(y, y0, y1, wy);
+    down.Sample(y + 0.5, y0, y1, wy);
     const double rowShare = Overlap(y, top, bottom);
     std::uint32_t* out = target.pixels + y * target.stride;
     for (int x = static_cast<int>(std::floor(left)); x < static_cast<int>(std::ceil(right)); ++x) {
       int x0, x1;
       float wx;
-      across.Sample(x, x0, x1, wx);
-      const std::uint32_t upper = Mix(s.pixels[y0 * s.stride + x0], s.pixels[y0 * s.stride + x1], wx);
-      const std::uint32_t lower = Mix(s.pixels[y1 * s.stride + x0], s.pixels[y1 * s.stride + x1], wx);
-      const std::uint32_t colour = Mix(upper, lower, wy);
+      across.Sample(x + 0.5, x0, x1, wx);
+      const std::uint32_t colour = Bilinear(s, x0, x1, wx, y0, y1, wy);
       const double share = rowShare * Overlap(x, left, right);
       out[x] = share == 1 ? Over(out[x], colour) : BlendOver(out[x], colour, static_cast<float>(share));
     }
   }
+}
+
+void DrawPicture(const Surface& target, const ConstSurface& source, Rect from, Rect to, const Transform& t) {
+  if (t.m12 == 0 && t.m21 == 0)
+    return DrawPicture(target, source, from,
+                       {t.m11 * to.x + t.dx, t.m22 * to.y + t.dy, t.m11 * to.width, t.m22 * to.height});
+  if (!Usable(target) || !Usable(source)) return;
+  Axis across, down;
+  const double determinant = t.m11 * t.m22 - t.m21 * t.m12;
+  if (!Axis::Make(from.x, from.width, to.x, to.width, source.width, across) ||
+      !Axis::Make(from.y, from.height, to.y, to.height, source.height, down) || !std::isfinite(determinant) ||
+      determinant == 0)
+    return;
+  // The target area the rectangle's corners span.
+  double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+  for (double u : {to.x, to.x + to.width})
+    for (double v : {to.y, to.y + to.height}) {
+      const double x = t.m11 * u + t.m21 * v + t.dx, y = t.m12 * u + t.m22 * v + t.dy;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  left = std::max(left, 0.0), right = std::min(right, double(target.width));
+  top = std::max(top, 0.0), bottom = std::min(bottom, double(target.height));
+  if (!(left < right && top < bottom)) return;
+  const SourcePixels pixels(target, source);
+  const double lowU = std::min(to.x, to.x + to.width), highU = std::max(to.x, to.x + to.width);
+  const double lowV = std::min(to.y, to.y + to.height), highV = std::max(to.y, to.y + to.height);
+  // Each pixel whose centre maps back into the rectangle takes the colour
+  // there; the edges are not smoothed.
+  for (int y = static_cast<int>(std::floor(top)); y < static_cast<int>(std::ceil(bottom)); ++y)
+    for (int x = static_cast<int>(std::floor(left)); x < static_cast<int>(std::ceil(right)); ++x) {
+      const double px = x + 0.5 - t.dx, py = y + 0.5 - t.dy;
+      const double u = (t.m22 * px - t.m21 * py) / determinant, v = (t.m11 * py - t.m12 * px) / determinant;
+      if (!(u >= lowU && u < highU && v >= lowV && v < highV)) continue;
+      int x0, x1, y0, y1;
+      float wx, wy;
+      across.Sample(u, x0, x1, wx);
+      down.Sample(v, y0, y1, wy);
+      std::uint32_t& out = target.pixels[y * target.stride + x];
+      out = Over(out, Bilinear(pixels.surface, x0, x1, wx, y0, y1, wy));
+    }
 }
 
 }  // namespace framework::raster

@@ -2,8 +2,9 @@
 
 namespace framework::raster {
 
-void CoverAVX2(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd) {
-  Kernel<8>::Cover(shape, target, paint, rowBegin, rowEnd);
+void CoverAVX2(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd,
+               unsigned mirrors) {
+  Kernel<8>::Cover(shape, target, paint, rowBegin, rowEnd, mirrors);
 }
 
 }  // namespace framework::raster

@@ -2,8 +2,9 @@
 
 namespace framework::raster {
 
-void CoverScalar(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd) {
-  Kernel<1>::Cover(shape, target, paint, rowBegin, rowEnd);
+void CoverScalar(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd,
+               unsigned mirrors) {
+  Kernel<1>::Cover(shape, target, paint, rowBegin, rowEnd, mirrors);
 }
 
 }  // namespace framework::raster

@@ -2,8 +2,9 @@
 
 namespace framework::raster {
 
-void CoverSSE2(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd) {
-  Kernel<4>::Cover(shape, target, paint, rowBegin, rowEnd);
+void CoverSSE2(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd,
+               unsigned mirrors) {
+  Kernel<4>::Cover(shape, target, paint, rowBegin, rowEnd, mirrors);
 }
 
 }  // namespace framework::raster

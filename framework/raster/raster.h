@@ -45,8 +45,17 @@ struct Rect {
   double x, y, width, height;
 };
 
+// An affine transformation: x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
+struct Transform {
+  double m11, m12, m21, m22, dx, dy;
+};
+
 // Strokes each segment with a pen `penWidth` wide with square caps (a
-// zero-length segment gives a pen-sized square), one after the other.
+// zero-length segment gives a pen-sized square), one after the other. A
+// segment whose mirror images about the surface's centre lines are in the
+// batch too is covered once and its images read from that coverage, drawn
+// along with it: a symmetric drawing costs a quarter as much, and its
+// pixels are within a level or two of drawing each segment on its own.
 void StrokeSegments(const Surface& target, std::span<const Segment> segments, double penWidth,
                     std::uint32_t colour);
 
@@ -65,6 +74,9 @@ void DrawPicture(const Surface& target, const ConstSurface& source, Point at);
 // Draws the part `from` of the source stretched onto `to`, sampled with
 // bilinear smoothing.
 void DrawPicture(const Surface& target, const ConstSurface& source, Rect from, Rect to);
+// The same with `to` under a transformation; turned or slanted, its edges are
+// not smoothed.
+void DrawPicture(const Surface& target, const ConstSurface& source, Rect from, Rect to, const Transform& transform);
 
 // How the pixels are computed; every way gives the same pixels. The fastest
 // this processor runs is taken unless the environment variable

@@ -15,6 +15,7 @@ constexpr double kFarthestEdge = 65536;
 constexpr double kNarrowestSpread = 1.0 / 4096;
 // A strip whose normal is this close to vertical bounds no range of x.
 constexpr double kSmallestNormalX = 1e-7;
+constexpr double kUnbounded = 1e300;
 
 bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -38,9 +39,14 @@ StripCoverage CoverageOf(Point normal, double centreDistance, double half) {
   return c;
 }
 
-StripSpan SpanOf(Point normal, double centreDistance, double half) {
-  if (std::abs(normal.x) < kSmallestNormalX) return {false, 0, 0, 0};
-  return {true, (centreDistance - half) / normal.x, -normal.y / normal.x, 2 * half / normal.x};
+// The strip's edges cross the line at height y at edge + slope * y and that
+// plus width.
+StripSpan SpanOf(Point normal, double centreProjection, double half) {
+  if (std::abs(normal.x) < kSmallestNormalX) return {-kUnbounded, kUnbounded, 0};
+  const double inverse = 1 / normal.x;
+  const double edge = (centreProjection - half) * inverse, slope = -normal.y * inverse, width = 2 * half * inverse;
+  return {edge + std::min(0.0, slope) + std::min(0.0, width), edge + std::max(0.0, slope) + std::max(0.0, width),
+          slope};
 }
 
 }  // namespace

@@ -27,11 +27,10 @@ struct StripCoverage {
   float a, b, halfB, sum, halfSum, inverseA, inverseTwoAB;
 };
 
-// The x-range of a strip on the line at height y runs from
-// edgeX + slope * y to that plus width (either way round).
+// The x-range of a strip over the row from y to y + 1 runs from
+// low + slope * y to high + slope * y.
 struct StripSpan {
-  bool limitsX;
-  double edgeX, slope, width;
+  double low, high, slope;
 };
 
 struct Shape {

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/raster/kernel_table.h"
+#include "framework/raster/mirrors.h"
 #include "framework/raster/shape.h"
 
 namespace framework::raster {
@@ -14,6 +16,10 @@ bool Usable(const Surface& s) { return s.pixels && s.width > 0 && s.height > 0 &
 bool ClipToSurface(Segment& segment, const Surface& target, double margin) {
   const double dx = segment.to.x - segment.from.x, dy = segment.to.y - segment.from.y;
   if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+  const auto inside = [&](Point p) {
+    return p.x >= -margin && p.x <= target.width + margin && p.y >= -margin && p.y <= target.height + margin;
+  };
+  if (inside(segment.from) && inside(segment.to)) return true;
   double enter = 0, leave = 1;
   // Each side: the segment must keep p * t <= q.
   const double sides[4][2] = {{-dx, segment.from.x + margin},
@@ -59,10 +65,10 @@ bool PenRectangle(Segment segment, double penWidth, const Surface& target, Strip
 }  // namespace
 
 Paint PaintOf(std::uint32_t colour) {
-  Paint paint;
-  for (int c = 0; c < 4; ++c) paint.channel[c] = static_cast<float>((colour >> (8 * c)) & 0xFFu);
-  paint.alpha = paint.channel[3] / 255.0f;
-  return paint;
+  // A premultiplied channel never exceeds alpha; the blend relies on it.
+  const std::uint32_t alpha = colour >> 24;
+  const auto channel = [&](int shift) { return std::min((colour >> shift) & 0xFFu, alpha); };
+  return {channel(16) << 16 | channel(0), alpha << 16 | channel(8), static_cast<float>(alpha)};
 }
 
 void StrokeSegments(const Surface& target, std::span<const Segment> segments, double penWidth,
@@ -70,11 +76,14 @@ void StrokeSegments(const Surface& target, std::span<const Segment> segments, do
   if (!Usable(target) || !(penWidth > 0) || !std::isfinite(penWidth) || colour == 0) return;
   const Paint paint = PaintOf(colour);
   const CoverFunction cover = ActiveCover();
+  thread_local std::vector<std::uint8_t> roles;
+  FindMirrors(segments, {target.width / 2.0, target.height / 2.0}, roles);
   StripPair pair;
   Shape shape;
-  for (const Segment& segment : segments)
-    if (PenRectangle(segment, penWidth, target, pair) && Prepare(pair, target.width, target.height, shape))
-      cover(shape, target, paint, shape.rowBegin, shape.rowEnd);
+  for (std::size_t i = 0; i < segments.size(); ++i)
+    if (roles[i] != kDrawnWithAnother && PenRectangle(segments[i], penWidth, target, pair) &&
+        Prepare(pair, target.width, target.height, shape))
+      cover(shape, target, paint, shape.rowBegin, shape.rowEnd, roles[i]);
 }
 
 void FillParallelogram(const Surface& target, Point centre, Point half1, Point half2, std::uint32_t colour) {
@@ -93,7 +102,7 @@ void FillParallelogram(const Surface& target, Point centre, Point half1, Point h
   pair.reach = {std::abs(half1.x) + std::abs(half2.x), std::abs(half1.y) + std::abs(half2.y)};
   Shape shape;
   if (Prepare(pair, target.width, target.height, shape))
-    ActiveCover()(shape, target, PaintOf(colour), shape.rowBegin, shape.rowEnd);
+    ActiveCover()(shape, target, PaintOf(colour), shape.rowBegin, shape.rowEnd, 0);
 }
 
 }  // namespace framework::raster

@@ -103,6 +103,24 @@ TEST(SmoothedCopy, FractionalEdgesAreCoveredByTheirShare) {
   EXPECT_EQ(target.At(8, 3), 0xFF000000u);
 }
 
+// Turned by a quarter, each target pixel centre falls on a source pixel
+// centre: the pixels are moved, not mixed.
+TEST(TransformedCopy, QuarterTurnMovesEachPixel) {
+  const TestSurface source = Source();
+  TestSurface target(10, 10, kBlue);
+  // (u, v) goes to (8 - v, 1 + u).
+  framework::raster::DrawPicture(target.Surface(), source.Const(), Rect{0, 0, 4, 3}, Rect{0, 0, 4, 3},
+                                 {0, 1, -1, 0, 8, 1});
+  for (int v = 0; v < 3; ++v)
+    for (int u = 0; u < 4; ++u) {
+      const std::uint32_t expected = source.At(u, v) == 0 ? kBlue : source.At(u, v) == kHalfGreen ? 0xFF00807Fu : kRed;
+      EXPECT_EQ(target.At(7 - v, 1 + u), expected) << u << "," << v;
+    }
+  EXPECT_EQ(target.At(8, 1), kBlue);
+  EXPECT_EQ(target.At(4, 1), kBlue);
+  EXPECT_TRUE(target.GuardsIntact());
+}
+
 TEST(SmoothedCopy, NonsenseDrawsNothing) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const TestSurface source = Source();

@@ -36,6 +36,14 @@ class KernelPaths : public ::testing::Test {
         const double x0 = x(random), y0 = y(random);
         segments.push_back({{x0, y0}, {x0 + step(random), y0 + step(random)}});
       }
+      // Each stroke with its mirror images about the centre lines as well.
+      const double cx = width / 2.0, cy = height / 2.0;
+      for (int i = 0; i < 8; ++i) {
+        const Segment s = segments[i];
+        segments.push_back({{s.from.x, 2 * cy - s.from.y}, {s.to.x, 2 * cy - s.to.y}});
+        segments.push_back({{2 * cx - s.from.x, s.from.y}, {2 * cx - s.to.x, s.to.y}});
+        segments.push_back({{2 * cx - s.from.x, 2 * cy - s.from.y}, {2 * cx - s.to.x, 2 * cy - s.to.y}});
+      }
       framework::raster::StrokeSegments(surface.Surface(), segments, pen(random), colour);
       framework::raster::FillParallelogram(surface.Surface(), {x(random), y(random)}, {step(random), step(random)},
                                            {step(random) / 3, step(random) / 3}, colour);

@@ -157,6 +157,16 @@ TEST(TranslucentStrokes, BlendSourceOver) {
   EXPECT_EQ(clear.At(10, 10), halfRed) << "onto nothing the colour stays as it is";
 }
 
+TEST(TranslucentStrokes, LeaveAnOpaqueSurfaceOpaque) {
+  TestSurface drawn(40, 30, 0xFF102030u);
+  const std::vector<Segment> segments = {
+      {{3.3, 4.1}, {36.2, 25.7}}, {{5.5, 27.2}, {33.1, 2.9}}, {{2, 15.5}, {38, 15.5}}};
+  for (std::uint32_t colour : {0x80402000u, 0x10101010u, 0xFE0080FEu})
+    framework::raster::StrokeSegments(drawn.Surface(), segments, 3.3, colour);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(drawn.At(x, y) >> 24, 0xFFu) << x << "," << y;
+}
+
 // Later segments of a batch are drawn over earlier ones.
 TEST(TranslucentStrokes, BatchDrawsInOrder) {
   TestSurface batch(30, 30), single(30, 30);

@@ -15,7 +15,10 @@ int ChannelOf(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >
 }  // namespace
 
 TestSurface::TestSurface(int width, int height, std::uint32_t background)
-    : width_(width), height_(height), stride_(width + 3), pixels_(static_cast<std::size_t>(height + 2) * stride_, kGuard) {
+    : width_(width),
+      height_(height),
+      stride_(width + 3),
+      pixels_(static_cast<std::size_t>(height + 2) * stride_, kGuard) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) Set(x, y, background);
 }
