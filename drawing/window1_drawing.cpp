@@ -23,13 +23,14 @@ constexpr double kPenSize = 4.0;
 
 void Window1::InitializeBuffer() {
   auto canvas = CanvasPrismelle();
+  // The drawing is being cleared anyway: letting the old picture go first
+  // means a clear never needs the memory of two pictures.
+  buffer = nullptr;
   if (canvas->Width() > 0 && canvas->Height() > 0) {
     buffer = std::make_shared<framework::Picture>(canvas->Width(), canvas->Height());
     auto g = buffer->Graphics();
     g->SetDrawingColor(kBlack);
     g->FillRectangle(0, 0, g->Width(), g->Height());
-  } else {
-    buffer = nullptr;
   }
   lastX = -1;
   lastY = -1;

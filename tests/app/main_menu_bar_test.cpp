@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "app/app.h"
 #include "app/main_menu_bar.h"
 #include "drawing/window1.h"
-#include "framework/property_table.h"
 
 namespace {
 
@@ -79,10 +79,16 @@ TEST(MainMenuBar, HoldsTheFifteenItemsInOrder) {
   }
 }
 
+// The built items' names, folded to lower case here in the test's own way,
+// stay fifteen different names.
 TEST(MainMenuBar, NamesDifferEvenWithoutLetterCase) {
   std::set<std::string> folded;
-  for (const ItemRow& row : kItems) folded.insert(framework::FoldCase(row.name));
-  EXPECT_EQ(folded.size(), std::size(kItems));
+  for (const auto& [menu, item] : TreeOf(*MainMenuBar::ImplicitInstance())) {
+    std::string name = item->Name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    folded.insert(name);
+  }
+  EXPECT_EQ(folded.size(), 15u);
 }
 
 TEST(MainMenuBar, LookupFindsEveryItemAtAnyDepth) {

@@ -1,6 +1,6 @@
-// Window1's three layout records: each has the length its entries give and
-// decodes, against the real target class's declared types, back to the
-// stated values.
+// Window1's three layout records: each has the length counted by hand from
+// its entries and decodes, against the real target class's declared types,
+// back to the stated values.
 
 #include <gtest/gtest.h>
 
@@ -52,18 +52,6 @@ class RecordingTarget : public framework::Object {
   std::unique_ptr<framework::ClassTable> table_;
 };
 
-std::size_t ValueWidth(const PropertyValue& value) {
-  struct Width {
-    std::size_t operator()(bool) const { return 1; }
-    std::size_t operator()(std::int64_t) const { return 8; }
-    std::size_t operator()(std::uint8_t) const { return 1; }
-    std::size_t operator()(float) const { return 4; }
-    std::size_t operator()(double) const { return 8; }
-    std::size_t operator()(const std::string& s) const { return 4 + s.size(); }
-  };
-  return std::visit(Width{}, value);
-}
-
 std::string Show(const PropertyValue& value) {
   struct Text {
     std::string operator()(bool b) const { return b ? "True" : "False"; }
@@ -76,12 +64,12 @@ std::string Show(const PropertyValue& value) {
   return std::visit(Text{}, value);
 }
 
+// The record's length in bytes is counted by hand: each entry is its name, a
+// space and the value (Int64 8 bytes, Boolean 1, Single 4, FontUnit 1, String
+// 4 and its bytes).
 void ExpectRecord(const framework::ClassTable& targetClass, std::span<const std::uint8_t> record,
-                  const std::vector<Entry>& expected) {
-  std::size_t length = 0;
-  for (const Entry& entry : expected) length += entry.name.size() + 1 + ValueWidth(entry.value);
-  EXPECT_EQ(record.size(), length);
-
+                  std::size_t bytes, const std::vector<Entry>& expected) {
+  EXPECT_EQ(record.size(), bytes);
   RecordingTarget target(targetClass);
   framework::ApplyLayoutRecord(target, record);
   ASSERT_EQ(target.log.size(), expected.size());
@@ -96,7 +84,7 @@ using I = std::int64_t;
 constexpr I kNoIndex = -2147483648LL;
 
 TEST(Window1Records, WindowRecord) {
-  ExpectRecord(framework::DesktopWindow::Lookup(), window1_records::kWindow,
+  ExpectRecord(framework::DesktopWindow::Lookup(), window1_records::kWindow, 320,
                {{"Width", I{600}},
                 {"Height", I{600}},
                 {"MinimumWidth", I{64}},
@@ -142,7 +130,7 @@ std::vector<Entry> ControlEntries(const char* name, I width, I height, bool stre
 }
 
 TEST(Window1Records, CanvasRecord) {
-  ExpectRecord(framework::DesktopCanvas::Lookup(), window1_records::kCanvasPrismelle,
+  ExpectRecord(framework::DesktopCanvas::Lookup(), window1_records::kCanvasPrismelle, 285,
                ControlEntries("CanvasPrismelle", 600, 600, true,
                               {{"AllowFocusRing", true},
                                {"Visible", true},
@@ -156,7 +144,7 @@ const std::string kInstructions =
 
 TEST(Window1Records, LabelRecordReachesMultiLineThroughMultiline) {
   ASSERT_EQ(kInstructions.size(), 74u);
-  ExpectRecord(framework::DesktopLabel::Lookup(), window1_records::kLabelInstructions,
+  ExpectRecord(framework::DesktopLabel::Lookup(), window1_records::kLabelInstructions, 476,
                ControlEntries("LabelInstructions", 121, 78, false,
                               {{"MultiLine", true},  // written "Multiline" in the record
                                {"Selectable", false},

@@ -19,6 +19,7 @@ trap e2e_cleanup EXIT
 
 e2e_fail() {
   echo "FAIL: $*" >&2
+  e2e_print_logs
   if [ -n "${DISPLAY:-}" ]; then import -window root "$E2E_TMP/failure.png" 2>/dev/null && \
     cp "$E2E_TMP/failure.png" "${E2E_ARTIFACTS:-/tmp}/e2e-failure-$$.png" 2>/dev/null || true; fi
   exit 1
@@ -34,26 +35,77 @@ e2e_wait_for() {
   done
 }
 
+# The X server and the window manager, started as a pair. A busy machine may
+# be slow to bring up either, so each gets a generous limit, and a pair that
+# does not come up is stopped, its logs shown, and started once more afresh.
 e2e_start_display() {
-  exec 3>"$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS="$E2E_PIDS $!"
-  e2e_wait_for 20 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start"
+  e2e_try_display && return 0
+  echo "$E2E_DISPLAY_PROBLEM; trying once more with a new pair" >&2
+  e2e_print_logs
+  e2e_stop_display
+  e2e_try_display || e2e_fail "$E2E_DISPLAY_PROBLEM"
+}
+
+E2E_DISPLAY_PIDS=""
+E2E_DISPLAY_PROBLEM=""
+
+e2e_try_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  server_pid=$!
+  E2E_DISPLAY_PIDS="$server_pid"
+  E2E_PIDS="$E2E_PIDS $server_pid"
+  if ! e2e_wait_while_running "$server_pid" 60 test -s "$E2E_TMP/display"; then
+    E2E_DISPLAY_PROBLEM="Xvfb did not start"
+    return 1
+  fi
   export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
   export XDG_RUNTIME_DIR="$E2E_TMP"
   unset QT_QPA_PLATFORM
   openbox >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS="$E2E_PIDS $!"
-  e2e_wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || e2e_fail "openbox did not start"
+  manager_pid=$!
+  E2E_DISPLAY_PIDS="$E2E_DISPLAY_PIDS $manager_pid"
+  E2E_PIDS="$E2E_PIDS $manager_pid"
+  if ! e2e_wait_while_running "$manager_pid" 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+    E2E_DISPLAY_PROBLEM="openbox did not start"
+    return 1
+  fi
+}
+
+# Like e2e_wait_for, for a process that is starting: gives up at once when
+# the process $1 has ended.
+e2e_wait_while_running() {
+  pid="$1"; limit="$2"; shift 2
+  end=$(( $(date +%s) + limit ))
+  until "$@" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# What the X server, the window manager and the program have logged so far.
+e2e_print_logs() {
+  for log in xvfb openbox program; do
+    [ -f "$E2E_TMP/$log.log" ] || continue
+    echo "--- $log.log:" >&2
+    cat "$E2E_TMP/$log.log" >&2
+  done
+}
+
+e2e_stop_display() {
+  for pid in $E2E_DISPLAY_PIDS; do kill "$pid" 2>/dev/null || true; done
+  for pid in $E2E_DISPLAY_PIDS; do wait "$pid" 2>/dev/null || true; done
+  E2E_DISPLAY_PIDS=""
 }
 
 # Starts the program (extra arguments are passed on) and waits for its
-# main window; sets WID.
+# main window; sets WID. E2E_PROGRAM_ENV, when set, holds env(1) arguments
+# that change the program's environment alone, split at blanks.
 e2e_start_program() {
-  "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
+  env ${E2E_PROGRAM_ENV:-} "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
   E2E_PIDS="$E2E_PIDS $E2E_PROGRAM_PID"
-  WID=$(e2e_find_window "^Tessaly Prismelle \(Symmetry") || e2e_fail "the main window did not appear"
+  WID=$(e2e_find_window "^Tessaly Prismelle \(Symmetry" 60) || e2e_fail "the main window did not appear"
   e2e_wait_for 10 sh -c "xdotool getactivewindow | grep -qx $WID" || xdotool windowactivate --sync "$WID"
   e2e_geometry
   CANVAS_W=600; CANVAS_H=600

@@ -5,6 +5,9 @@
 . "$(dirname "$0")/lib.sh"
 
 e2e_start_display
+# A home of its own shows what the program keeps between runs.
+mkdir "$E2E_TMP/home"
+E2E_PROGRAM_ENV="-u XDG_CONFIG_HOME HOME=$E2E_TMP/home"
 e2e_start_program
 mkdir "$E2E_TMP/saved"
 target="$E2E_TMP/saved/drawing.png"
@@ -55,4 +58,11 @@ xdotool key alt+f
 sleep 0.5
 xdotool key --delay 100 Down Return
 e2e_expect_exit 0
+
+# What is kept is the save dialog's own memory (the folders it visited and
+# its view), and nothing else outside the caches.
+kept=$(cd "$E2E_TMP/home" && find . -type f ! -path './.cache/*' | sort | tr '\n' ' ')
+[ "$kept" = "./.config/QtProject.conf " ] || e2e_fail "files kept in the home folder: $kept"
+grep -q "^lastVisited=file://$E2E_TMP/home$" "$E2E_TMP/home/.config/QtProject.conf" ||
+  e2e_fail "the save dialog did not keep the folder it showed"
 echo "PASS"
