@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "framework/picture.h"
+#include "framework/picture_surface.h"
 #include "framework/win32/file_replace.h"
 #include "framework/win32/picture_codec.h"
 #include "framework/win32/picture_pixels.h"
-#include "framework/win32/raster_surface.h"
 #include "framework/win32/save_dialog.h"
 #include "framework/win32/shell_services.h"
 #include "framework/win32/text_encoding.h"
@@ -16,7 +16,7 @@
 namespace framework::win32 {
 
 std::unique_ptr<backend::DrawingSurface> Win32Pictures::SurfaceOn(Picture& picture) {
-  return RasterSurfaceOn(picture);
+  return std::make_unique<PictureSurface>(picture);  // the framework's own rasterizer
 }
 
 std::vector<std::uint8_t> Win32Pictures::EncodePNG(const Picture& picture, int) {

@@ -43,11 +43,16 @@ HWND TargetAt(HWND control, POINT& point) {
 // program's windows: Windows sends its own WM_MOUSEMOVE where the real
 // pointer is whenever the capture or the windows under it change, and those
 // must not mix with the input a test sends.
+// Reading the pointer's position asks the display for it, so what the real
+// pointer did before (a window appearing under it) has arrived by then and
+// is delivered here, ahead of the test's own input.
 void ParkRealPointer() {
   const POINT corner{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
   POINT now{};
-  if (GetCursorPos(&now) && now.x == corner.x && now.y == corner.y) return;
-  SetCursorPos(corner.x, corner.y);
+  if (!GetCursorPos(&now) || now.x != corner.x || now.y != corner.y) {
+    SetCursorPos(corner.x, corner.y);
+    GetCursorPos(&now);
+  }
   Loop().DeliverPending();
 }
 
@@ -93,7 +98,10 @@ bool Win32TestDriver::WaitUntilShown(backend::WindowPeer& window) {
   const ULONGLONG deadline = GetTickCount64() + kShowTimeLimitMs;
   for (;;) {
     Loop().DeliverPending();
-    if (IsWindowVisible(native.Handle()) && native.ShownOnScreen()) return true;
+    if (IsWindowVisible(native.Handle()) && native.ShownOnScreen()) {
+      ParkRealPointer();
+      return true;
+    }
     const ULONGLONG now = GetTickCount64();
     if (now >= deadline) return false;
     Loop().WaitForMessage(static_cast<DWORD>(deadline - now));
@@ -140,11 +148,18 @@ void Win32TestDriver::PointerRelease(backend::ControlPeer& control, std::int64_t
   SendPointer(control, WM_LBUTTONUP, 0, x, y);
 }
 
+// Press and release reach the button one right after the other, as
+// BM_CLICK sends them: nothing from elsewhere (another program taking the
+// focus) can come between them and cancel the click.
 void Win32TestDriver::Click(backend::ControlPeer& control) {
+  ParkRealPointer();
   RECT area{};
   GetClientRect(HandleOf(control), &area);
-  PointerPress(control, area.right / 2, area.bottom / 2);
-  PointerRelease(control, area.right / 2, area.bottom / 2);
+  POINT point{area.right / 2, area.bottom / 2};
+  const HWND target = TargetAt(HandleOf(control), point);
+  SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, PointAt(point.x, point.y));
+  SendMessageW(target, WM_LBUTTONUP, 0, PointAt(point.x, point.y));
+  Loop().DeliverPending();
 }
 
 bool Win32TestDriver::ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) {
