@@ -105,7 +105,7 @@ void DrawMoveBaseline(benchmark::State& state) {
 }
 
 void MoveCases(benchmark::internal::Benchmark* b) {
-  for (std::int64_t n : {8, 64, 1024})
+  for (std::int64_t n : {8, 64, 1024, 10000})
     for (auto [w, h] : {std::pair{600, 600}, std::pair{3840, 2160}}) b->Args({n, w, h});
   b->Unit(benchmark::kMicrosecond);
 }

@@ -3,9 +3,14 @@
 #include <cstdio>
 #include <ostream>
 
+#include "framework/raster/raster.h"
+
 namespace bench {
 
 namespace {
+
+using framework::raster::ActivePath;
+using framework::raster::NameOf;
 
 constexpr const char* kEngine = "DrawMove/engine";
 constexpr const char* kBaseline = "DrawMove/baseline";
@@ -13,6 +18,18 @@ constexpr const char* kBaseline = "DrawMove/baseline";
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
          benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+// The aim for each kernel the processor may run.
+const char* TargetOf(framework::raster::Path path) {
+  switch (path) {
+    case framework::raster::Path::AVX2:
+      return " (target: ratio <= 0.25)";
+    case framework::raster::Path::SSE2:
+      return " (target: ratio <= 0.35)";
+    default:
+      return "";
+  }
 }
 
 std::string Format(const char* format, auto... values) {
@@ -47,7 +64,8 @@ void MedianRatioReporter::Finalize() {
     const auto match = baseline.find(args);
     if (match == baseline.end()) continue;
     if (!header) {
-      out << "\nDrawMove engine/baseline, CPU time per move (target: ratio <= 1.10)\n"
+      out << "\nDrawMove engine/baseline, CPU time per move, rasterizer kernel " << NameOf(ActivePath())
+          << TargetOf(ActivePath()) << "\n"
           << Format("%-20s %14s %14s %7s\n", "N/W/H", "engine ns", "baseline ns", "ratio");
       header = true;
     }

@@ -96,7 +96,10 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   }
   if (!pendingLines_.empty() && !SamePen(pen, pendingPen_)) FlushLines();
   if (!surface_) throw UnsupportedOperationException("Drawing context used after its picture or paint event ended");
-  constexpr std::size_t kLargestBatch = 4096;  // keeps the gathered lines small at any symmetry
+  // Keeps the gathered lines small at any symmetry, yet large enough for a
+  // move's strokes at a symmetry of 16384 to meet their mirror images in one
+  // batch, which the rasterizer then covers together.
+  constexpr std::size_t kLargestBatch = 32768;
   pendingPen_ = pen;
   pendingLines_.push_back({t.Map(x1, y1), t.Map(x2, y2)});
   if (pendingLines_.size() >= kLargestBatch) FlushLines();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/backend/toolkit.h"
 #include "framework/exceptions.h"
 #include "framework/graphics.h"
+#include "framework/picture_surface.h"
 
 namespace framework {
 namespace {
@@ -44,7 +44,7 @@ std::uint32_t* Picture::Pixels() {
 
 Ref<framework::Graphics> Picture::Graphics() {
   if (!graphics_) {
-    graphics_ = std::make_shared<framework::Graphics>(backend::ActiveToolkit().PictureServices().SurfaceOn(*this),
+    graphics_ = std::make_shared<framework::Graphics>(std::make_unique<PictureSurface>(*this),
                                                       static_cast<double>(width_), static_cast<double>(height_));
   }
   return graphics_;

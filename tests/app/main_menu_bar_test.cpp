@@ -12,7 +12,6 @@
 #include "app/app.h"
 #include "app/main_menu_bar.h"
 #include "drawing/window1.h"
-#include "framework/property_table.h"
 
 namespace {
 

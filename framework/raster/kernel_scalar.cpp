@@ -1,0 +1,10 @@
+#include "framework/raster/kernel.h"
+
+namespace framework::raster {
+
+void CoverScalar(const Shape& shape, const Surface& target, const Paint& paint, int rowBegin, int rowEnd,
+               unsigned mirrors) {
+  Kernel<1>::Cover(shape, target, paint, rowBegin, rowEnd, mirrors);
+}
+
+}  // namespace framework::raster

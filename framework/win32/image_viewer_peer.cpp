@@ -1,0 +1,74 @@
+#include "framework/win32/win32_api.h"
+#include <windowsx.h>
+
+#include "framework/desktop_image_viewer.h"
+#include "framework/picture.h"
+#include "framework/win32/control_peer.h"
+#include "framework/win32/peers.h"
+#include "framework/win32/picture_pixels.h"
+#include "framework/win32/pixel_blit.h"
+#include "framework/win32/window_classes.h"
+
+namespace framework::win32 {
+namespace {
+
+// Shows the picture at its own size, centred, over what lies beneath.
+class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
+ public:
+  explicit Win32ImageViewerPeer(DesktopImageViewer& owner) : owner_(owner) { CreateChild(kImageViewerClass, 0); }
+
+  void SetPicture(const Picture* picture) override {
+    picture_ = picture;
+    InvalidateRect(Handle(), nullptr, FALSE);
+  }
+
+ private:
+  std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+        FocusOnClick();
+        owner_.PointerPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+      case WM_CHAR:
+        return PassCharacterToWindow(window, wParam, lParam);
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT: {
+        PAINTSTRUCT paint;
+        Draw(BeginPaint(window, &paint));
+        EndPaint(window, &paint);
+        return 0;
+      }
+      case WM_PRINTCLIENT:
+        Draw(reinterpret_cast<HDC>(wParam));
+        return 0;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  void Draw(HDC dc) const {
+    PaintParentBeneath(Handle(), dc);
+    if (!picture_) return;
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    const int width = static_cast<int>(picture_->Width()), height = static_cast<int>(picture_->Height());
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, 0, 0, area.right, area.bottom);
+    BlendPixels(dc, PixelsOf(*picture_), width, height, (area.right - width) / 2, (area.bottom - height) / 2);
+    RestoreDC(dc, saved);
+  }
+
+  DesktopImageViewer& owner_;
+  const Picture* picture_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<backend::ImageViewerPeer> NewImageViewerPeer(DesktopImageViewer& owner) {
+  return std::make_unique<Win32ImageViewerPeer>(owner);
+}
+
+}  // namespace framework::win32

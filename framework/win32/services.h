@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/backend/dialogs.h"
+#include "framework/backend/files.h"
+#include "framework/backend/pictures.h"
+
+namespace framework::win32 {
+
+class Win32Pictures : public backend::Pictures {
+ public:
+  std::unique_ptr<backend::DrawingSurface> SurfaceOn(Picture& picture) override;
+  std::vector<std::uint8_t> EncodePNG(const Picture& picture, int quality) override;
+  Ref<Picture> Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) override;
+};
+
+class Win32Files : public backend::Files {
+ public:
+  std::string DesktopFolder() override;
+  std::string ExecutablePath() override;
+  void WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes) override;
+};
+
+class Win32Dialogs : public backend::Dialogs {
+ public:
+  std::optional<std::string> AskForSaveFile(const backend::SaveFileRequest& request) override;
+};
+
+class Win32MessageBoxes : public backend::MessageBoxes {
+ public:
+  void Show(const std::string& text) override;
+};
+
+class Win32UrlOpener : public backend::UrlOpener {
+ public:
+  void Open(const std::string& url) override;
+};
+
+}  // namespace framework::win32

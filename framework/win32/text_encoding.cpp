@@ -1,0 +1,41 @@
+#include "framework/win32/text_encoding.h"
+
+#include "framework/win32/win32_api.h"
+
+#include <climits>
+
+#include "framework/exceptions.h"
+
+namespace framework::win32 {
+namespace {
+
+int CheckedLength(std::size_t size) {
+  if (size > static_cast<std::size_t>(INT_MAX)) throw OutOfBoundsException("The text is too long to convert");
+  return static_cast<int>(size);
+}
+
+}  // namespace
+
+std::wstring Widen(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int length = CheckedLength(utf8.size());
+  const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+  std::wstring result(static_cast<std::size_t>(needed), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, result.data(), needed);
+  return result;
+}
+
+std::string Narrow(std::wstring_view utf16) {
+  if (utf16.empty()) return {};
+  const int length = CheckedLength(utf16.size());
+  const int needed = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(needed), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, result.data(), needed, nullptr, nullptr);
+  return result;
+}
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) { return std::filesystem::path(Widen(utf8)); }
+
+std::string Utf8FromPath(const std::filesystem::path& path) { return Narrow(path.native()); }
+
+}  // namespace framework::win32

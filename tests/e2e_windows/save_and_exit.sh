@@ -1,0 +1,51 @@
+#!/bin/sh
+# A user draws, saves the drawing through File > Save as PNG in the real save
+# dialog, saves again over the same file, and leaves through File > Exit;
+# keyboard and pointer only.
+. "$(dirname "$0")/lib.sh"
+
+e2e_start_display
+e2e_start_program
+mkdir "$E2E_TMP/saved"
+target="$E2E_TMP/saved/drawing.png"
+# The dialog may open in the folder it last used, so the name is a full path.
+typed_target=$(e2e_windows_path "$target")
+
+e2e_move_along 420,300 430,320 440,340 450,360 455,380 450,400 440,420
+e2e_expect_canvas strokes 400
+
+# File > Save as PNG: the first item of the File menu.
+e2e_choose "Save" alt+f Return
+xdotool key --window "$FOUND" ctrl+a
+xdotool type --delay 20 "$typed_target"
+xdotool key Return
+e2e_wait_for 15 test -s "$target" || e2e_fail "no PNG written at $target"
+e2e_expect_gone "Save"
+size=$("$E2E_PROBE" size "$target") || e2e_fail "the saved file is not a readable picture"
+[ "$size" = "$CANVAS_W $CANVAS_H" ] || e2e_fail "saved picture is $size, expected $CANVAS_W $CANVAS_H"
+"$E2E_PROBE" strokes "$target" 0 0 "$CANVAS_W" "$CANVAS_H" 400 || e2e_fail "the saved picture holds no strokes"
+"$E2E_PROBE" symmetric "$target" 0 0 "$CANVAS_W" "$CANVAS_H" 8 || e2e_fail "the saved strokes are not 8-fold symmetric"
+ls "$E2E_TMP/saved" | grep -vqx drawing.png && e2e_fail "the save left other files: $(ls "$E2E_TMP/saved")"
+
+# Saving again to the same name asks before replacing the file.
+e2e_click_canvas 300 300
+e2e_expect_cleared
+e2e_choose "Save" alt+f Return
+dialog=$FOUND
+xdotool key --window "$dialog" ctrl+a
+xdotool type --delay 20 "$typed_target"
+xdotool key Return
+e2e_wait_for 15 sh -c '[ "$(xdotool search --onlyvisible --name "Save" | wc -l)" -ge 2 ]' ||
+  e2e_fail "no question before replacing the file"
+"$E2E_PROBE" strokes "$target" 0 0 "$CANVAS_W" "$CANVAS_H" 400 || e2e_fail "the file was replaced before the answer"
+xdotool key y
+e2e_wait_for 15 "$E2E_PROBE" black "$target" 0 0 "$CANVAS_W" "$CANVAS_H" || e2e_fail "the file was not replaced"
+e2e_expect_gone "Save"
+
+# File > Exit: the second item of the File menu.
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+xdotool key alt+f
+sleep 0.5
+xdotool key --delay 100 Down Return
+e2e_expect_exit 0
+echo "PASS"

@@ -1,0 +1,104 @@
+#include "framework/win32/file_replace.h"
+
+#include <gtest/gtest.h>
+#include "framework/win32/win32_api.h"
+
+#include "framework/exceptions.h"
+#include "temporary_folder.h"
+
+namespace {
+
+using framework::IOException;
+using framework::win32::WriteFileReplacing;
+using win32_tests::ReadBytes;
+using win32_tests::TemporaryFolder;
+using win32_tests::WriteBytes;
+
+const std::vector<unsigned char> kOld{'o', 'l', 'd'};
+const std::vector<unsigned char> kNew{'n', 'e', 'w', 0, 0xFF, '!'};
+
+class FileReplace : public ::testing::Test {
+ protected:
+  std::filesystem::path Target() const { return folder_.Path() / L"dessin \u00E9t\u00E9.png"; }
+  std::string TargetUtf8() const { return folder_.Utf8(L"dessin \u00E9t\u00E9.png"); }
+  void Write() { WriteFileReplacing(TargetUtf8(), kNew); }
+  // The message of the IOException the write raises; fails the test when none.
+  std::string FailureOfWrite() {
+    try {
+      Write();
+    } catch (const IOException& failure) {
+      return failure.Message();
+    }
+    ADD_FAILURE() << "the write did not fail";
+    return "";
+  }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(FileReplace, WritesANewFile) {
+  Write();
+  EXPECT_EQ(ReadBytes(Target()), kNew);
+  EXPECT_EQ(folder_.Entries().size(), 1u);
+}
+
+TEST_F(FileReplace, ReplacesAnExistingFileAndLeavesNothingElse) {
+  WriteBytes(Target(), kOld);
+  Write();
+  Write();
+  EXPECT_EQ(ReadBytes(Target()), kNew);
+  EXPECT_EQ(folder_.Entries().size(), 1u);
+}
+
+// Another program holds the file open and lets nobody delete or rename it.
+TEST_F(FileReplace, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  WriteBytes(Target(), kOld);
+  HANDLE holder = CreateFileW(Target().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  const std::string message = FailureOfWrite();
+  CloseHandle(holder);
+  EXPECT_EQ(message.rfind(TargetUtf8() + ": ", 0), 0u) << message;
+  EXPECT_GT(message.size(), TargetUtf8().size() + 2) << "the reason is missing";
+  EXPECT_EQ(ReadBytes(Target()), kOld);
+  EXPECT_EQ(folder_.Entries().size(), 1u);
+}
+
+// Wine replaces a read-only file; Windows refuses, as the program expects.
+TEST_F(FileReplace, AReadOnlyFileIsNotReplaced) {
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+    GTEST_SKIP() << "Wine replaces read-only files";
+  WriteBytes(Target(), kOld);
+  SetFileAttributesW(Target().c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(FailureOfWrite().rfind(TargetUtf8() + ": ", 0), 0u);
+  EXPECT_EQ(ReadBytes(Target()), kOld);
+  EXPECT_EQ(folder_.Entries().size(), 1u);
+}
+
+TEST_F(FileReplace, RefusesAFolderAndLeavesItAsItWas) {
+  std::filesystem::create_directory(Target());
+  EXPECT_EQ(FailureOfWrite(), TargetUtf8() + ": this is a folder, not a file");
+  EXPECT_TRUE(std::filesystem::is_directory(Target()));
+  EXPECT_EQ(folder_.Entries().size(), 1u);
+}
+
+TEST_F(FileReplace, AMissingFolderIsAClearFailure) {
+  const std::string target = folder_.Utf8(L"absent\\picture.png");
+  try {
+    WriteFileReplacing(target, kNew);
+    FAIL() << "the write did not fail";
+  } catch (const IOException& failure) {
+    EXPECT_EQ(failure.Message().rfind(target + ": ", 0), 0u) << failure.Message();
+  }
+  EXPECT_TRUE(folder_.Entries().empty());
+}
+
+TEST_F(FileReplace, RefusesADevice) {
+  try {
+    WriteFileReplacing("NUL", kNew);
+    FAIL() << "the write did not fail";
+  } catch (const IOException& failure) {
+    EXPECT_EQ(failure.Message(), "NUL: this is not a regular file");
+  }
+}
+
+}  // namespace

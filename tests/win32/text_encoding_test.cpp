@@ -1,0 +1,57 @@
+#include "framework/win32/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "temporary_folder.h"
+
+namespace {
+
+using framework::win32::Narrow;
+using framework::win32::PathFromUtf8;
+using framework::win32::Utf8FromPath;
+using framework::win32::Widen;
+
+struct TextCase {
+  const char* label;
+  std::string utf8;
+  std::wstring utf16;
+};
+
+const TextCase kTexts[] = {
+    {"empty", "", L""},
+    {"ascii", "Tessaly Prismelle.png", L"Tessaly Prismelle.png"},
+    {"accents", "\xC3\xA9t\xC3\xA9 na\xC3\xAFve", L"\u00E9t\u00E9 na\u00EFve"},
+    {"cjk", "\xE6\x8F\x8F\xE7\x94\xBB", L"\u63CF\u753B"},
+    {"outside the basic plane", "\xF0\x9F\x8E\xA8!", L"\xD83C\xDFA8!"},
+    {"embedded nul", std::string("a\0b", 3), std::wstring(L"a\0b", 3)},
+};
+
+TEST(TextEncoding, ConvertsBothWaysWithoutLoss) {
+  for (const TextCase& c : kTexts) {
+    EXPECT_EQ(Widen(c.utf8), c.utf16) << c.label;
+    EXPECT_EQ(Narrow(c.utf16), c.utf8) << c.label;
+  }
+}
+
+TEST(TextEncoding, InvalidSequencesBecomeReplacementCharacters) {
+  EXPECT_EQ(Widen("a\xFF" "b"), L"a\uFFFD" L"b");
+  EXPECT_EQ(Narrow(std::wstring(L"a\xD800" L"b")), "a\xEF\xBF\xBD" "b");  // lone surrogate
+}
+
+TEST(TextEncoding, PathsAreReadAsUtf8NotInTheAnsiCodePage) {
+  const std::string name = "\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xA8.txt";  // "été 🎨.txt"
+  EXPECT_EQ(PathFromUtf8(name).native(), L"\u00E9t\u00E9 \xD83C\xDFA8.txt");
+  EXPECT_EQ(Utf8FromPath(PathFromUtf8(name)), name);
+}
+
+TEST(TextEncoding, AFileNamedInUtf8IsTheFileWindowsSees) {
+  win32_tests::TemporaryFolder folder;
+  const std::string path = folder.Utf8(L"\u63CF\u753B \xD83C\xDFA8.txt");
+  std::ofstream(PathFromUtf8(path)) << "x";
+  ASSERT_EQ(folder.Entries().size(), 1u);
+  EXPECT_EQ(folder.Entries().front(), L"\u63CF\u753B \xD83C\xDFA8.txt");
+}
+
+}  // namespace
