@@ -5,9 +5,9 @@
 # test script gives Wine an X server.
 
 # Debian ships GoogleTest as source; the cross build compiles it with its own
-# compiler (it names its targets GTest::gtest and GTest::gtest_main itself).
+# compiler (it names its targets GTest::gtest, GTest::gmock and the rest itself).
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
 
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
