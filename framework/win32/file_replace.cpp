@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "framework/backend/files.h"
 #include "framework/win32/system_error.h"
 #include "framework/win32/text_encoding.h"
 
@@ -35,7 +36,12 @@ class TemporaryFile {
  public:
   TemporaryFile(const std::string& utf8Target, std::wstring name) : target_(utf8Target), name_(std::move(name)) {
     handle_ = CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ == INVALID_HANDLE_VALUE) FailFile(target_, GetLastError());
+    if (handle_ == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_ACCESS_DENIED)
+        throw backend::FolderTakesNoNewFilesException(target_ + ": " + SystemErrorText(error));
+      FailFile(target_, error);
+    }
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -7,6 +7,7 @@
 #include "framework/picture.h"
 #include "framework/picture_surface.h"
 #include "framework/win32/file_replace.h"
+#include "framework/win32/overwrite_in_place.h"
 #include "framework/win32/picture_codec.h"
 #include "framework/win32/picture_pixels.h"
 #include "framework/win32/save_dialog.h"
@@ -48,6 +49,10 @@ std::string Win32Files::ExecutablePath() {
 
 void Win32Files::WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
   WriteFileReplacing(path, bytes);
+}
+
+void Win32Files::OverwriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
+  OverwriteFileInPlace(path, bytes);
 }
 
 std::optional<std::string> Win32Dialogs::AskForSaveFile(const backend::SaveFileRequest& request) {

@@ -18,6 +18,7 @@ class Win32Files : public backend::Files {
   std::string DesktopFolder() override;
   std::string ExecutablePath() override;
   void WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  void OverwriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) override;
 };
 
 class Win32Dialogs : public backend::Dialogs {

@@ -1,0 +1,59 @@
+#include "framework/win32/overwrite_in_place.h"
+
+#include "framework/win32/win32_api.h"
+
+#include "framework/win32/regular_file.h"
+#include "framework/win32/system_error.h"
+#include "framework/win32/text_encoding.h"
+
+namespace framework::win32 {
+namespace {
+
+bool SetLength(HANDLE file, std::int64_t length) {
+  LARGE_INTEGER position{};
+  position.QuadPart = length;
+  return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+}
+
+// Takes the disk's room for the whole length before anything is written; on
+// failure the file is cut back to its old length.
+void Reserve(const std::string& utf8Path, HANDLE file, std::int64_t oldLength, std::int64_t length) {
+  if (SetLength(file, length)) return;
+  const DWORD error = GetLastError();
+  SetLength(file, oldLength);  // the reservation's error is the one to tell
+  FailFile(utf8Path, error);
+}
+
+void WriteAll(const std::string& utf8Path, HANDLE file, std::span<const std::uint8_t> bytes) {
+  if (!SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_BEGIN)) FailFile(utf8Path, GetLastError());
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) FailFile(utf8Path, GetLastError());
+    if (written == 0) FailFile(utf8Path, "nothing could be written");
+    bytes = bytes.subspan(written);
+  }
+}
+
+}  // namespace
+
+void OverwriteFileInPlace(const std::string& utf8Path, std::span<const std::uint8_t> bytes) {
+  const std::wstring path = Widen(utf8Path);
+  if (path.empty()) FailFile(utf8Path, "no file name was given");
+  FileHandle file = OpenRegularFile(path, GENERIC_WRITE);
+  if (!file.IsOpen()) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_BAD_FILE_TYPE) FailFile(utf8Path, "this is not a regular file");
+    FailFile(utf8Path, error);
+  }
+  LARGE_INTEGER oldSize{};
+  if (!GetFileSizeEx(file.Get(), &oldSize)) FailFile(utf8Path, GetLastError());
+  const auto length = static_cast<std::int64_t>(bytes.size());
+  if (length > oldSize.QuadPart) Reserve(utf8Path, file.Get(), oldSize.QuadPart, length);
+  WriteAll(utf8Path, file.Get(), bytes);
+  if (length < oldSize.QuadPart && !SetLength(file.Get(), length)) FailFile(utf8Path, GetLastError());
+  if (!FlushFileBuffers(file.Get())) FailFile(utf8Path, GetLastError());
+  if (!CloseHandle(file.Release())) FailFile(utf8Path, GetLastError());
+}
+
+}  // namespace framework::win32
