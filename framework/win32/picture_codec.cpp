@@ -11,6 +11,7 @@
 #include "framework/exceptions.h"
 #include "framework/win32/com_apartment.h"
 #include "framework/win32/png_header.h"
+#include "framework/win32/regular_file.h"
 #include "framework/win32/system_error.h"
 #include "framework/win32/text_encoding.h"
 
@@ -30,14 +31,12 @@ ComPtr<IWICImagingFactory> ImagingFactory() {
 // A PNG header that states a size beyond the limits refuses the file before
 // the imaging components see it: some decoders read the whole image as soon
 // as they open it.
-bool HeaderAllows(const std::wstring& path, const PictureLimits& limits) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+bool HeaderAllows(HANDLE file, const PictureLimits& limits) {
   std::array<std::uint8_t, kPngHeaderBytes> header{};
   DWORD read = 0;
-  const bool ok = ReadFile(file, header.data(), static_cast<DWORD>(header.size()), &read, nullptr);
-  CloseHandle(file);
-  if (!ok) return false;
+  if (!ReadFile(file, header.data(), static_cast<DWORD>(header.size()), &read, nullptr) ||
+      !SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_BEGIN))
+    return false;
   const auto size = PngSizeFromHeader(std::span(header).first(read));
   return !size || limits.Allow(size->width, size->height);
 }
@@ -88,13 +87,16 @@ std::vector<std::uint8_t> StreamBytes(IStream& stream) {
 
 std::optional<PixelImage> ReadPictureFile(const std::string& utf8Path, const PictureLimits& limits) {
   const std::wstring path = Widen(utf8Path);
-  if (path.empty() || !HeaderAllows(path, limits)) return std::nullopt;
+  if (path.empty()) return std::nullopt;
+  // The file is opened once, as a regular file, and decoded from that handle.
+  const FileHandle file = OpenRegularFile(path, GENERIC_READ);
+  if (!file.IsOpen() || !HeaderAllows(file.Get(), limits)) return std::nullopt;
   ComPtr<IWICImagingFactory> factory = ImagingFactory();
   ComPtr<IWICBitmapDecoder> decoder;
   ComPtr<IWICBitmapFrameDecode> frame;
   if (!factory ||
-      FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
-                                                &decoder)) ||
+      FAILED(factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file.Get()), nullptr,
+                                                  WICDecodeMetadataCacheOnDemand, &decoder)) ||
       FAILED(decoder->GetFrame(0, &frame)))
     return std::nullopt;
   return DecodeFrame(*factory.Get(), *frame.Get(), limits);
