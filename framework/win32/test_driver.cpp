@@ -111,11 +111,25 @@ bool Win32TestDriver::WaitUntilShown(backend::WindowPeer& window) {
 // A key with a text reaches a window as the characters the keyboard layout
 // made of it; the key messages themselves would be turned into characters
 // again, by the keyboard's present state rather than the text's.
+// Tab is the key itself, which the dialog keys turn into a move of the
+// focus, or the control that wants it into a character.
 void Win32TestDriver::PressKey(backend::WindowPeer& window, const std::string& text) {
   HWND target = HandleOf(window);
   if (HWND focus = GetFocus(); focus && GetAncestor(focus, GA_ROOT) == target) target = focus;
-  for (wchar_t unit : Widen(text)) PostMessageW(target, WM_CHAR, unit, 1);
+  if (text == "\t") {
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(VK_TAB, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(target, WM_KEYDOWN, VK_TAB, scanCode | 1);
+    PostMessageW(target, WM_KEYUP, VK_TAB, scanCode | 1 | (LPARAM{3} << 30));
+  } else {
+    for (wchar_t unit : Widen(text)) PostMessageW(target, WM_CHAR, unit, 1);
+  }
   Loop().DeliverPending();
+}
+
+bool Win32TestDriver::HasFocus(backend::ControlPeer& control) {
+  Loop().DeliverPending();
+  const HWND focus = GetFocus();
+  return focus && focus == HandleOf(control);
 }
 
 bool Win32TestDriver::IsShown(backend::WindowPeer& window) {

@@ -12,6 +12,7 @@ class Win32TestDriver : public backend::TestDriver {
   bool WaitUntilShown(backend::WindowPeer& window) override;
   bool IsShown(backend::WindowPeer& window) override;
   void PressKey(backend::WindowPeer& window, const std::string& text) override;
+  bool HasFocus(backend::ControlPeer& control) override;
   void TypeText(backend::ControlPeer& control, const std::string& text) override;
   void PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) override;
   void PointerPress(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/desktop_window.h"
+#include "framework/win32/control_peer.h"
 #include "framework/win32/keyboard_routing.h"
 #include "framework/win32/text_encoding.h"
 #include "framework/win32/window_classes.h"
@@ -140,6 +141,14 @@ void Win32WindowPeer::Show() {
 void Win32WindowPeer::Hide() {
   shownOnScreen_ = false;
   ShowWindow(Handle(), SW_HIDE);
+}
+
+// The dialog keys visit the children in their z-order, from the top down:
+// each control in turn goes to the bottom, below those before it. WS_TABSTOP
+// comes from the control's focus rule.
+void Win32WindowPeer::SetTabOrder(const std::vector<backend::ControlPeer*>& controls) {
+  for (backend::ControlPeer* control : controls)
+    SetWindowPos(HandleOf(*control), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32WindowPeer::FillBackground(HDC dc, const RECT& area) const {

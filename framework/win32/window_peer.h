@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/backend/window.h"
 #include "framework/win32/menu_bar_peer.h"
@@ -30,6 +31,7 @@ class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, public 
   void CentreOnScreen() override;
   void Show() override;
   void Hide() override;
+  void SetTabOrder(const std::vector<backend::ControlPeer*>& controls) override;
   backend::MenuBarPeer& MenuBar() override { return *menuBar_; }
   void MenuBarChanging() override { reporting_ = false; }
   void MenuBarChanged() override;
