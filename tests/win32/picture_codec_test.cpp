@@ -1,6 +1,9 @@
 #include "framework/win32/picture_codec.h"
 
 #include <gtest/gtest.h>
+#include "framework/win32/win32_api.h"
+
+#include <filesystem>
 
 #include "framework/win32/png_header.h"
 #include "framework/win32/text_encoding.h"
@@ -102,6 +105,19 @@ TEST_F(PictureCodec, CorruptMissingAndEmptyFilesGiveNothing) {
   WriteBytes(folder_.Path() / L"empty.png", {});
   for (const wchar_t* name : {L"truncated.png", L"scrambled.png", L"empty.png", L"missing.png"})
     EXPECT_FALSE(ReadPictureFile(folder_.Utf8(name), kLimits)) << framework::win32::Narrow(name);
+}
+
+// Nothing that is not a regular file is read, and nothing waits: a pipe
+// whose writer never writes would hold the read for ever.
+TEST_F(PictureCodec, AFolderADeviceAndAPipeGiveNothingAtOnce) {
+  std::filesystem::create_directory(folder_.Path() / L"folder.png");
+  const wchar_t* pipeName = L"\\\\.\\pipe\\prismelle-picture-codec-test";
+  HANDLE pipe = CreateNamedPipeW(pipeName, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(ReadPictureFile(folder_.Utf8(L"folder.png"), kLimits));
+  EXPECT_FALSE(ReadPictureFile("NUL", kLimits));
+  EXPECT_FALSE(ReadPictureFile(framework::win32::Narrow(pipeName), kLimits));
+  CloseHandle(pipe);
 }
 
 TEST(PngHeader, ReadsTheStatedSizeOrNothing) {
