@@ -132,7 +132,27 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
     LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_GETDLGCODE && !peer->tabsAsInput_ && wParam == VK_TAB)
       result &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+    if (message != WM_NCDESTROY) peer->KeepAskedBarsShown(window);
     return result;
+  }
+
+  // The edit control hides a scroll bar whenever its text fits; one that was
+  // asked for comes back at once, greyed while there is nothing to scroll.
+  void KeepAskedBarsShown(HWND window) {
+    if (restoringBars_) return;
+    restoringBars_ = true;
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    if (verticalBar_ && !(style & WS_VSCROLL)) ShowAskedBar(window, SB_VERT);
+    if (horizontalBar_ && !wrap_ && !(style & WS_HSCROLL)) ShowAskedBar(window, SB_HORZ);
+    restoringBars_ = false;
+  }
+  static void ShowAskedBar(HWND window, int bar) {
+    ShowScrollBar(window, bar, TRUE);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    if (GetScrollInfo(window, bar, &info) && (info.nMax <= info.nMin || static_cast<int>(info.nPage) > info.nMax - info.nMin))
+      EnableScrollBar(window, bar, ESB_DISABLE_BOTH);
   }
 
   UniqueFont font_;
@@ -141,6 +161,7 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
   DWORD alignment_ = ES_LEFT;
   bool wrap_ = true, border_ = true, horizontalBar_ = false, verticalBar_ = true;
   bool readOnly_ = false, tabsAsInput_ = false;
+  bool restoringBars_ = false;
 };
 
 }  // namespace
