@@ -70,18 +70,20 @@ void SendPointer(backend::ControlPeer& control, UINT message, WPARAM buttons, st
   Loop().DeliverPending();
 }
 
-// Paints the window and, above it, each visible child from the bottom of
-// the z-order up, each at its own place: what WM_PRINT's PRF_CHILDREN does
-// on Windows (Wine leaves children out).
+// Paints the whole window, frame and scroll bars too, and above it each
+// visible child from the bottom of the z-order up, each at its own place:
+// what WM_PRINT's PRF_CHILDREN does on Windows (Wine leaves children out).
 void PrintWithChildren(HWND window, HDC dc) {
-  SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+  RECT outer{};
+  GetWindowRect(window, &outer);
   const HWND top = GetWindow(window, GW_CHILD);
   for (HWND child = top ? GetWindow(top, GW_HWNDLAST) : nullptr; child; child = GetWindow(child, GW_HWNDPREV)) {
     if (!IsWindowVisible(child)) continue;
-    POINT origin{0, 0};
-    MapWindowPoints(child, window, &origin, 1);
+    RECT place{};
+    GetWindowRect(child, &place);
     POINT previous{};
-    OffsetViewportOrgEx(dc, origin.x, origin.y, &previous);
+    OffsetViewportOrgEx(dc, place.left - outer.left, place.top - outer.top, &previous);
     PrintWithChildren(child, dc);
     SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
   }
@@ -216,13 +218,14 @@ void Win32TestDriver::CloseByUser(backend::WindowPeer& window) {
 Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
   const HWND handle = HandleOf(control);
   Loop().DeliverPending();
-  RECT area{};
-  GetClientRect(handle, &area);
+  RECT place{};
+  GetWindowRect(handle, &place);
+  const LONG width = place.right - place.left, height = place.bottom - place.top;
   DibSurface surface;
-  if (area.right <= 0 || area.bottom <= 0 || !surface.Resize(area.right, area.bottom)) return nullptr;
+  if (width <= 0 || height <= 0 || !surface.Resize(width, height)) return nullptr;
   PrintWithChildren(handle, surface.Dc());
   GdiFlush();
-  auto picture = std::make_shared<Picture>(area.right, area.bottom);
+  auto picture = std::make_shared<Picture>(width, height);
   std::span<std::uint32_t> pixels = PixelsOf(*picture);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = surface.Pixels()[i] | 0xFF000000u;  // GDI leaves alpha 0
   return picture;
