@@ -108,4 +108,15 @@ TEST(WindowFrame, ResizingStaysWithinTheContentLimits) {
   EXPECT_EQ(largest.cy, 500);
 }
 
+// The screen is larger than the limits: a maximised window stays within them.
+TEST(WindowFrame, MaximisingStaysWithinTheContentLimits) {
+  const ContentLimits limits{{64, 64}, {300, 200}};
+  FramedWindow window(StylesFor({}), true, limits);
+  ASSERT_TRUE(window.Handle());
+  ShowWindow(window.Handle(), SW_SHOWMAXIMIZED);
+  const SIZE content = framework::win32::ContentSize(window.Handle());
+  EXPECT_LE(content.cx, 300);
+  EXPECT_LE(content.cy, 200);
+}
+
 }  // namespace
