@@ -37,12 +37,14 @@ e2e_wait_for() {
 
 # The X server and the window manager, started as a pair. A busy machine may
 # be slow to bring up either, so each gets a generous limit, and a pair that
-# does not come up is stopped, its logs shown, and started once more afresh.
+# does not come up is stopped, its logs shown, and started afresh, twice at most.
 e2e_start_display() {
-  e2e_try_display && return 0
-  echo "$E2E_DISPLAY_PROBLEM; trying once more with a new pair" >&2
-  e2e_print_logs
-  e2e_stop_display
+  for attempt in 1 2; do
+    e2e_try_display && return 0
+    echo "$E2E_DISPLAY_PROBLEM; trying once more with a new pair" >&2
+    e2e_print_logs
+    e2e_stop_display
+  done
   e2e_try_display || e2e_fail "$E2E_DISPLAY_PROBLEM"
 }
 
@@ -50,15 +52,21 @@ E2E_DISPLAY_PIDS=""
 E2E_DISPLAY_PROBLEM=""
 
 e2e_try_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  # A display number of our own choosing: Xvfb then takes the display's lock
+  # file, which servers that pick their own number (-displayfd) do not, so
+  # two scenarios starting at the same moment could share one display.
+  display_number=$(( 100 + $(od -An -N2 -tu2 /dev/urandom) % 800 ))
+  Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
   server_pid=$!
   E2E_DISPLAY_PIDS="$server_pid"
   E2E_PIDS="$E2E_PIDS $server_pid"
-  if ! e2e_wait_while_running "$server_pid" 60 test -s "$E2E_TMP/display"; then
-    E2E_DISPLAY_PROBLEM="Xvfb did not start"
+  export DISPLAY=":$display_number"
+  # The display is ours only when its lock names our server and it answers.
+  if ! e2e_wait_while_running "$server_pid" 60 sh -c \
+      "grep -qw $server_pid /tmp/.X$display_number-lock && xdpyinfo >/dev/null"; then
+    E2E_DISPLAY_PROBLEM="Xvfb did not start on display $DISPLAY"
     return 1
   fi
-  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
   export XDG_RUNTIME_DIR="$E2E_TMP"
   unset QT_QPA_PLATFORM
   openbox >"$E2E_TMP/openbox.log" 2>&1 &
