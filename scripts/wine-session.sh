@@ -46,20 +46,32 @@ wine_session_window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
 }
 
+# An X server on a display number of our own choosing: Xvfb then takes the
+# display's lock file, which servers that pick their own number (-displayfd)
+# do not, so sessions starting at the same moment could share one display.
+# A number that another server holds is given up and another one tried.
+wine_session_start_server() {
+  number=$(( 100 + $(od -An -N2 -tu2 /dev/urandom) % 800 ))
+  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
+  server_pid=$!
+  export DISPLAY=":$number"
+  wine_session_wait_for 60 sh -c \
+    "kill -0 $server_pid && grep -qw $server_pid /tmp/.X$number-lock && xdpyinfo >/dev/null" && \
+    kill -0 "$server_pid" 2>/dev/null && { WINE_SESSION_PIDS="$server_pid"; return 0; }
+  kill "$server_pid" 2>/dev/null || true
+  return 1
+}
+
 wine_session_start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WINE_SESSION_DIR/display" \
-    >"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
-  WINE_SESSION_PIDS="$!"
-  if ! wine_session_wait_for 20 test -s "$WINE_SESSION_DIR/display"; then
+  wine_session_start_server || wine_session_start_server || wine_session_start_server || {
     cat "$WINE_SESSION_DIR/xvfb.log" >&2
     echo "Xvfb did not start" >&2
     return 1
-  fi
-  export DISPLAY=":$(head -n1 "$WINE_SESSION_DIR/display")"
+  }
   export XDG_RUNTIME_DIR="$WINE_SESSION_DIR"
   openbox >"$WINE_SESSION_DIR/openbox.log" 2>&1 &
   WINE_SESSION_PIDS="$! $WINE_SESSION_PIDS"
-  if ! wine_session_wait_for 20 wine_session_window_manager_runs; then
+  if ! wine_session_wait_for 60 wine_session_window_manager_runs; then
     cat "$WINE_SESSION_DIR/openbox.log" >&2
     echo "openbox did not start" >&2
     return 1
