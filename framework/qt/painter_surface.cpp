@@ -27,11 +27,6 @@ QImage WrapPixels(const Picture& picture) {
                 QImage::Format_ARGB32_Premultiplied);
 }
 
-PainterSurface::PainterSurface(Picture& picture)
-    : image_(WrapPixels(picture)), owned_(std::make_unique<QPainter>(&image_)), painter_(owned_.get()) {
-  painter_->setRenderHint(QPainter::Antialiasing, true);
-}
-
 PainterSurface::PainterSurface(QPainter& borrowed) : painter_(&borrowed) {
   painter_->setRenderHint(QPainter::Antialiasing, true);
 }

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
-#include <memory>
 #include <vector>
 
 #include "framework/backend/drawing.h"
@@ -19,12 +18,10 @@ namespace framework::qt {
 QImage WrapPixels(Picture& picture);
 QImage WrapPixels(const Picture& picture);
 
-// A drawing surface on a QPainter: its own on a picture's pixels, or a
-// widget's during one paint event. The painter's pen and transform are only
+// A drawing surface on a widget's QPainter during one paint event. The painter's pen and transform are only
 // changed when they differ from what it has.
 class PainterSurface : public backend::DrawingSurface {
  public:
-  explicit PainterSurface(Picture& picture);
   explicit PainterSurface(QPainter& borrowed);
 
   void StrokeLines(std::span<const LineF> lines, const backend::Pen& pen, const Affine& transform) override;
@@ -36,8 +33,6 @@ class PainterSurface : public backend::DrawingSurface {
   void UsePen(const backend::Pen& pen);
   void UseTransform(const Affine& transform);
 
-  QImage image_;  // a picture's pixels, while the surface draws on them
-  std::unique_ptr<QPainter> owned_;
   QPainter* painter_;
   bool penValid_ = false;
   backend::Pen pen_;

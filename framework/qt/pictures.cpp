@@ -51,10 +51,6 @@ void CopyInto(const QImage& image, Picture& picture) {
 
 }  // namespace
 
-std::unique_ptr<backend::DrawingSurface> PictureServices::SurfaceOn(Picture& picture) {
-  return std::make_unique<PainterSurface>(picture);
-}
-
 std::vector<std::uint8_t> PictureServices::EncodePNG(const Picture& picture, int quality) {
   QByteArray bytes;
   QBuffer memory(&bytes);

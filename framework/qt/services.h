@@ -11,7 +11,6 @@ namespace framework::qt {
 
 class PictureServices : public backend::Pictures {
  public:
-  std::unique_ptr<backend::DrawingSurface> SurfaceOn(Picture& picture) override;
   std::vector<std::uint8_t> EncodePNG(const Picture& picture, int quality) override;
   Ref<Picture> Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) override;
 };

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/backend/drawing.h"
-#include "framework/backend/toolkit.h"
 #include "framework/desktop_canvas.h"
 #include "framework/picture.h"
+#include "framework/picture_surface.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/peers.h"
 #include "framework/win32/picture_pixels.h"
@@ -138,7 +138,7 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     if (!picture_ || picture_->Width() != client.right || picture_->Height() != client.bottom) {
       surface_.reset();
       picture_ = std::make_unique<Picture>(client.right, client.bottom);
-      surface_ = backend::ActiveToolkit().PictureServices().SurfaceOn(*picture_);
+      surface_ = std::make_unique<PictureSurface>(*picture_);
       areas = {{0, 0, client.right, client.bottom}};
     }
     stale_ = false;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "framework/picture.h"
-#include "framework/picture_surface.h"
 #include "framework/win32/file_replace.h"
 #include "framework/win32/overwrite_in_place.h"
 #include "framework/win32/picture_codec.h"
@@ -15,10 +14,6 @@
 #include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {
-
-std::unique_ptr<backend::DrawingSurface> Win32Pictures::SurfaceOn(Picture& picture) {
-  return std::make_unique<PictureSurface>(picture);  // the framework's own rasterizer
-}
 
 std::vector<std::uint8_t> Win32Pictures::EncodePNG(const Picture& picture, int) {
   // PNG is lossless: the imaging components' encoder takes no quality.
