@@ -7,6 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/build-windows.sh
+. ./scripts/x-session.sh
 . ./scripts/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start display

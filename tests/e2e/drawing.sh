@@ -30,7 +30,8 @@ e2e_click_canvas 300 300
 "$E2E_PROBE" black "$(e2e_shot after-click)" 140 "$MENU_H" 460 600 || e2e_fail "a click did not clear"
 
 xdotool windowsize --sync "$WID" 700 $(( 500 + MENU_H ))
-e2e_wait_for 10 sh -c "xdotool getwindowgeometry $WID | grep -q 'Geometry: 700x'" || e2e_fail "resize did not happen"
+window_is_700_wide() { [ "$(e2e_window_box "$WID" | cut -d' ' -f3)" -eq 700 ]; }
+e2e_wait_for 10 window_is_700_wide || e2e_fail "resize did not happen"
 CANVAS_W=700; CANVAS_H=500
 e2e_geometry
 e2e_move_along 500,250 520,270 540,300 545,330

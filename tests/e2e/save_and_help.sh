@@ -12,19 +12,12 @@ e2e_start_program
 mkdir "$E2E_TMP/saved"
 target="$E2E_TMP/saved/drawing.png"
 
-# Waits for a visible window whose title matches; sets FOUND.
-e2e_wait_window() {
-  FOUND=$(e2e_find_window "$1") || e2e_fail "no window titled '$1'"
-}
-
 e2e_move_along 420,300 430,320 440,340 450,360 455,380 450,400 440,420
 e2e_expect_canvas strokes 400
 
 # File > Save as PNG: the first item of the File menu.
 e2e_choose "Save" alt+f Return
-dialog=$FOUND
-xdotool key --window "$dialog" ctrl+a
-xdotool type --delay 20 "$target"
+e2e_type_into "$FOUND" "$target"
 xdotool key Return
 e2e_wait_for 10 test -s "$target" || e2e_fail "no PNG written at $target"
 size=$("$E2E_PROBE" size "$target") || e2e_fail "the saved file is not a readable picture"
@@ -35,8 +28,7 @@ size=$("$E2E_PROBE" size "$target") || e2e_fail "the saved file is not a readabl
 # Saving again to the same name asks before replacing the file.
 e2e_click_canvas 300 300
 e2e_choose "Save" alt+f Return
-xdotool key --window "$FOUND" ctrl+a
-xdotool type --delay 20 "$target"
+e2e_type_into "$FOUND" "$target"
 xdotool key Return
 e2e_wait_for 10 sh -c '[ "$(xdotool search --onlyvisible --name "Save" | wc -l)" -ge 2 ]' ||
   e2e_fail "no question before replacing the file"
@@ -52,12 +44,7 @@ e2e_wait_for 10 sh -c "xdotool getactivewindow | grep -qx $about" || e2e_fail "t
 xdotool mousemove --window "$about" --sync 117 175 click 1
 e2e_wait_window "^License Agreement$"
 
-# File > Exit: the second item of the File menu.
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
-xdotool key alt+f
-sleep 0.5
-xdotool key --delay 100 Down Return
-e2e_expect_exit 0
+e2e_exit_from_menu
 
 # What is kept is the save dialog's own memory (the folders it visited and
 # its view), and nothing else outside the caches.

@@ -32,14 +32,6 @@ expect_opened() {
   [ "$(tail -n 1 "$E2E_TMP/opened")" = "$2" ] || e2e_fail "opened '$(tail -n 1 "$E2E_TMP/opened")', expected '$2'"
 }
 
-quit_program() {
-  xdotool windowactivate --sync "$WID" 2>/dev/null || true
-  xdotool key alt+f
-  sleep 0.5
-  xdotool key --delay 100 Down Return
-  e2e_expect_exit 0
-}
-
 E2E_PROGRAM_ENV="-u BROWSER -u DEFAULT_BROWSER PATH=$E2E_TMP/opener:$PATH"
 e2e_start_program
 open_about
@@ -47,7 +39,7 @@ press_link
 expect_opened 1 "$E2E_WEB_SITE"
 press_donate
 expect_opened 2 "https://$E2E_DONATE_HOST/donate/?hosted_button_id=$E2E_DONATE_BUTTON_ID"
-quit_program
+e2e_exit_from_menu
 
 # No opener: the press is handled and forgotten. OK then hides the About
 # window, which it could not while a message box held the program, and the
@@ -63,5 +55,5 @@ e2e_wait_for 20 sh -c '! xdotool search --onlyvisible --name "^About$" | grep -q
 kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_fail "the program ended after a press with no opener"
 shown=$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | sort -u | tr '\n' ' ')
 [ "$shown" = "$WID " ] || e2e_fail "windows shown: $shown, expected the main window $WID alone"
-quit_program
+e2e_exit_from_menu
 echo "PASS"

@@ -7,17 +7,12 @@
 e2e_start_display
 e2e_start_program
 
-# Mean colour of a region of a screenshot as "r g b", 0 to 255.
-mean_colour() {
-  convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:
-}
-
 e2e_choose "^About$" alt+h Return
 about=$FOUND
 e2e_expect_client_size "$about" 234 398 "About"
 shot=$(e2e_shot about "$about")
 # The donate picture fills its viewer with colour; the window around it is grey.
-set -- $(mean_colour "$shot" 150x80+44+252)
+set -- $(e2e_mean_colour "$shot" 150x80+44+252)
 [ $(( ($1 > $2 ? $1 - $2 : $2 - $1) + ($3 > $2 ? $3 - $2 : $2 - $3) )) -gt 40 ] ||
   e2e_fail "the donate picture is not shown (mean colour $*)"
 
@@ -28,10 +23,10 @@ e2e_wait_window "^License Agreement$"
 license=$FOUND
 e2e_expect_client_size "$license" 600 576 "License Agreement"
 shot=$(e2e_shot license "$license")
-set -- $(mean_colour "$shot" 8x6+508+545)
+set -- $(e2e_mean_colour "$shot" 8x6+508+545)
 [ "$1" -gt 100 ] && [ "$1" -lt 160 ] && [ "$2" -gt 230 ] && [ "$3" -gt 100 ] && [ "$3" -lt 160 ] ||
   e2e_fail "the OK button is not light green (mean colour $*)"
-set -- $(mean_colour "$shot" 560x500+10+10)
+set -- $(e2e_mean_colour "$shot" 560x500+10+10)
 [ "$1" -gt 200 ] && [ "$1" -lt 255 ] || e2e_fail "the licence text is not dark on white (mean colour $*)"
 
 xdotool windowactivate --sync "$license" mousemove --window "$license" --sync 547 555 click 1

@@ -16,8 +16,7 @@ e2e_expect_canvas strokes 400
 
 # File > Save as PNG: the first item of the File menu.
 e2e_choose "Save" alt+f Return
-xdotool key --window "$FOUND" ctrl+a
-xdotool type --delay 20 "$typed_target"
+e2e_type_into "$FOUND" "$typed_target"
 xdotool key Return
 e2e_wait_for 15 test -s "$target" || e2e_fail "no PNG written at $target"
 e2e_expect_gone "Save"
@@ -31,9 +30,7 @@ ls "$E2E_TMP/saved" | grep -vqx drawing.png && e2e_fail "the save left other fil
 e2e_click_canvas 300 300
 e2e_expect_cleared
 e2e_choose "Save" alt+f Return
-dialog=$FOUND
-xdotool key --window "$dialog" ctrl+a
-xdotool type --delay 20 "$typed_target"
+e2e_type_into "$FOUND" "$typed_target"
 xdotool key Return
 e2e_wait_for 15 sh -c '[ "$(xdotool search --onlyvisible --name "Save" | wc -l)" -ge 2 ]' ||
   e2e_fail "no question before replacing the file"
@@ -42,10 +39,5 @@ xdotool key y
 e2e_wait_for 15 "$E2E_PROBE" black "$target" 0 0 "$CANVAS_W" "$CANVAS_H" || e2e_fail "the file was not replaced"
 e2e_expect_gone "Save"
 
-# File > Exit: the second item of the File menu.
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
-xdotool key alt+f
-sleep 0.5
-xdotool key --delay 100 Down Return
-e2e_expect_exit 0
+e2e_exit_from_menu
 echo "PASS"
