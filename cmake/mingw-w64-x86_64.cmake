@@ -2,7 +2,7 @@
 # model, which std::thread and std::mutex need).
 #
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DPRISMELLE_HOST_TOOLS_DIR=build-native
+#         -DPRISMELLE_HOST_TOOLS_DIR=build
 #
 # The build-time generators cannot run from this build: PRISMELLE_HOST_TOOLS_DIR
 # names a native build of the project that has made them (see HostTools.cmake).
