@@ -7,6 +7,9 @@
 
 namespace bench {
 
+// How far the main window's hue moves with each drawn mouse move.
+constexpr double kHueStep = 0.005;
+
 // The program's main window with a canvas, and so a buffer, of exactly
 // width x height pixels.
 Window1& MainWindowOfSize(int width, int height);

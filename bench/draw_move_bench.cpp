@@ -18,7 +18,6 @@
 namespace {
 
 constexpr double kPenSize = 4.0;
-constexpr double kHueStep = 0.005;
 
 struct MoveArgs {
   std::int64_t symmetry;
@@ -78,7 +77,7 @@ std::vector<PreparedMove> PrepareMoves(const std::vector<QPoint>& path, const Mo
   QPoint previous = path.back();
   double hue = 0;
   for (const QPoint& current : path) {
-    hue = hue + kHueStep >= 1.0 ? hue + kHueStep - 1.0 : hue + kHueStep;
+    hue = hue + bench::kHueStep >= 1.0 ? hue + bench::kHueStep - 1.0 : hue + bench::kHueStep;
     const QPen pen(QColor::fromHsvF(static_cast<float>(hue), 1.0f, 0.9f).toRgb(), kPenSize, Qt::SolidLine, Qt::SquareCap,
                    Qt::MiterJoin);
     moves.push_back({pen, MappedSegments(current, previous, args)});

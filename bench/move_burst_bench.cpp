@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::int64_t kSymmetry = 5000;
 constexpr int kSide = 600;
-constexpr double kHueStep = 0.005;
 constexpr qint64 kCatchUpLimitMs = 10000;
 
 // Waits until the canvas has handled the move to `target`.
@@ -63,7 +62,7 @@ void MoveBurst(benchmark::State& state) {
         QCursor::setPos(canvas->mapToGlobal(target));
       }
       CatchUp(window, target);
-      drawn += std::round(Window1TestAccess::CurrentHue(window) / kHueStep);
+      drawn += std::round(Window1TestAccess::CurrentHue(window) / bench::kHueStep);
     }
     state.counters["queued"] = static_cast<double>(burst);
     state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);

@@ -37,12 +37,12 @@ std::unique_ptr<framework::ClassTable> BuildWinAboutClass() {
       .Build();
 }
 
-framework::ClassTableSlot windowClass(BuildWinAboutClass);
+framework::ClassTableSlot aboutWindowClass(BuildWinAboutClass);
 
 }  // namespace
 
-void winAbout::ctblinit() { windowClass.Init(); }
-const framework::ClassTable& winAbout::Lookup() { return windowClass.Get(); }
+void winAbout::ctblinit() { aboutWindowClass.Init(); }
+const framework::ClassTable& winAbout::Lookup() { return aboutWindowClass.Get(); }
 framework::Ref<winAbout> winAbout::ImplicitInstance() { return program::ImplicitWindow<winAbout>(Lookup()); }
 
 bool winAbout::IsEventImplemented(const std::string& eventName) const {

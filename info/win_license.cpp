@@ -29,12 +29,12 @@ std::unique_ptr<framework::ClassTable> BuildWinLicenseClass() {
       .Build();
 }
 
-framework::ClassTableSlot windowClass(BuildWinLicenseClass);
+framework::ClassTableSlot licenseWindowClass(BuildWinLicenseClass);
 
 }  // namespace
 
-void winLicense::ctblinit() { windowClass.Init(); }
-const framework::ClassTable& winLicense::Lookup() { return windowClass.Get(); }
+void winLicense::ctblinit() { licenseWindowClass.Init(); }
+const framework::ClassTable& winLicense::Lookup() { return licenseWindowClass.Get(); }
 framework::Ref<winLicense> winLicense::ImplicitInstance() { return program::ImplicitWindow<winLicense>(Lookup()); }
 
 bool winLicense::IsEventImplemented(const std::string& eventName) const {

@@ -9,11 +9,11 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON
 cmake --build build -j"$jobs" --target prismelle_icon_generator prismelle_resource_finisher \
   prismelle_donate_picture_generator windows_executable_tests screen_probe
 # A release without debugging information, optimised as the Linux build is
 # (-O2: at -O3 GCC 12 reports overlapping copies inside std::string that are not there).
-cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+cmake -S . -B build-windows -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPRISMELLE_HOST_TOOLS_DIR="$PWD/build"
 cmake --build build-windows -j"$jobs"

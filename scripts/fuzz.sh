@@ -7,7 +7,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPRISMELLE_FUZZ=ON
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPRISMELLE_FUZZ=ON \
+  -DCMAKE_UNITY_BUILD=ON
 cmake --build build-fuzz -j"$(nproc)" --target layout_record_fuzzer
 corpus=build-fuzz/layout_record_corpus
 . ./scripts/sanitizer-options.sh

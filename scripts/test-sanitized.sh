@@ -5,7 +5,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 # Light optimisation keeps the build short; asserts stay on.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPRISMELLE_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPRISMELLE_SANITIZE=ON \
+  -DCMAKE_UNITY_BUILD=ON
 cmake --build build-asan -j"$(nproc)"
 . ./scripts/sanitizer-options.sh
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -3,9 +3,15 @@
 // Source-over of one premultiplied pixel onto another, for the code that
 // blends pixel by pixel (fills and picture copies).
 
+#include <algorithm>
 #include <cstdint>
 
 namespace framework::raster {
+
+// How much of the unit interval [i, i + 1] lies in [low, high].
+inline double Overlap(int i, double low, double high) {
+  return std::min(i + 1.0, high) - std::max<double>(i, low);
+}
 
 inline std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
 

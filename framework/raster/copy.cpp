@@ -89,8 +89,6 @@ std::uint32_t Bilinear(const ConstSurface& s, int x0, int x1, float wx, int y0, 
   return Mix(upper, lower, wy);
 }
 
-double Overlap(int i, double low, double high) { return std::min(i + 1.0, high) - std::max<double>(i, low); }
-
 }  // namespace
 
 void DrawPicture(const Surface& target, const ConstSurface& source, Point at) {

@@ -5,13 +5,6 @@
 #include "framework/raster/raster.h"
 
 namespace framework::raster {
-namespace {
-
-// How much of the unit interval [i, i + 1] lies in [low, high].
-double Overlap(int i, double low, double high) { return std::min(i + 1.0, high) - std::max<double>(i, low); }
-
-}  // namespace
-
 void FillRectangle(const Surface& target, Rect rect, std::uint32_t colour) {
   if (!target.pixels || target.width <= 0 || target.height <= 0 || colour == 0) return;
   if (rect.width < 0) rect = {rect.x + rect.width, rect.y, -rect.width, rect.height};

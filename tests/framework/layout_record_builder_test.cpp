@@ -15,7 +15,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 template <class Record>
-Bytes BytesOf(const Record& record) {
+Bytes RecordBytes(const Record& record) {
   return Bytes(record.begin(), record.end());
 }
 
@@ -45,31 +45,31 @@ INSTANTIATE_TEST_SUITE_P(
     Values, LayoutRecordEncoding,
     ::testing::Values(
         EncodingCase{"lowest 32-bit index as Int64",
-                     BytesOf(MakeLayoutRecord([](auto& r) { r.Int64("Index", -2147483648LL); })),
+                     RecordBytes(MakeLayoutRecord([](auto& r) { r.Int64("Index", -2147483648LL); })),
                      Entry("Index", {0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0xFF})},
-        EncodingCase{"Int64 600", BytesOf(MakeLayoutRecord([](auto& r) { r.Int64("Width", 600); })),
+        EncodingCase{"Int64 600", RecordBytes(MakeLayoutRecord([](auto& r) { r.Int64("Width", 600); })),
                      Entry("Width", {0x58, 0x02, 0, 0, 0, 0, 0, 0})},
-        EncodingCase{"Int64 -1", BytesOf(MakeLayoutRecord([](auto& r) { r.Int64("Left", -1); })),
+        EncodingCase{"Int64 -1", RecordBytes(MakeLayoutRecord([](auto& r) { r.Int64("Left", -1); })),
                      Entry("Left", Bytes(8, 0xFF))},
-        EncodingCase{"empty String", BytesOf(MakeLayoutRecord([](auto& r) { r.String("Tooltip", ""); })),
+        EncodingCase{"empty String", RecordBytes(MakeLayoutRecord([](auto& r) { r.String("Tooltip", ""); })),
                      Entry("Tooltip", {0, 0, 0, 0})},
         EncodingCase{"String with its byte count",
-                     BytesOf(MakeLayoutRecord([](auto& r) { r.String("Title", "ab\r\n"); })),
+                     RecordBytes(MakeLayoutRecord([](auto& r) { r.String("Title", "ab\r\n"); })),
                      Entry("Title", {4, 0, 0, 0, 'a', 'b', 13, 10})},
         EncodingCase{"UTF-8 String counts bytes",
-                     BytesOf(MakeLayoutRecord([](auto& r) { r.String("Text", "\xC3\xA9"); })),
+                     RecordBytes(MakeLayoutRecord([](auto& r) { r.String("Text", "\xC3\xA9"); })),
                      Entry("Text", {2, 0, 0, 0, 0xC3, 0xA9})},
-        EncodingCase{"Single 0.0", BytesOf(MakeLayoutRecord([](auto& r) { r.Single("FontSize", 0.0f); })),
+        EncodingCase{"Single 0.0", RecordBytes(MakeLayoutRecord([](auto& r) { r.Single("FontSize", 0.0f); })),
                      Entry("FontSize", {0, 0, 0, 0})},
-        EncodingCase{"Single 12.0", BytesOf(MakeLayoutRecord([](auto& r) { r.Single("FontSize", 12.0f); })),
+        EncodingCase{"Single 12.0", RecordBytes(MakeLayoutRecord([](auto& r) { r.Single("FontSize", 12.0f); })),
                      Entry("FontSize", {0x00, 0x00, 0x40, 0x41})},
-        EncodingCase{"Double 1.0", BytesOf(MakeLayoutRecord([](auto& r) { r.Double("LineSpacing", 1.0); })),
+        EncodingCase{"Double 1.0", RecordBytes(MakeLayoutRecord([](auto& r) { r.Double("LineSpacing", 1.0); })),
                      Entry("LineSpacing", {0, 0, 0, 0, 0, 0, 0xF0, 0x3F})},
-        EncodingCase{"Boolean True", BytesOf(MakeLayoutRecord([](auto& r) { r.Boolean("Visible", true); })),
+        EncodingCase{"Boolean True", RecordBytes(MakeLayoutRecord([](auto& r) { r.Boolean("Visible", true); })),
                      Entry("Visible", {1})},
-        EncodingCase{"Boolean False", BytesOf(MakeLayoutRecord([](auto& r) { r.Boolean("Bold", false); })),
+        EncodingCase{"Boolean False", RecordBytes(MakeLayoutRecord([](auto& r) { r.Boolean("Bold", false); })),
                      Entry("Bold", {0})},
-        EncodingCase{"FontUnit one byte", BytesOf(MakeLayoutRecord([](auto& r) { r.FontUnit("FontUnit", 3); })),
+        EncodingCase{"FontUnit one byte", RecordBytes(MakeLayoutRecord([](auto& r) { r.FontUnit("FontUnit", 3); })),
                      Entry("FontUnit", {3})}),
     [](const auto& info) {
       std::string name;
@@ -86,7 +86,7 @@ TEST(LayoutRecordBuilder, JoinsEntriesWithoutSeparatorOrTerminator) {
   Bytes expected = Entry("A", {1});
   const Bytes second = Entry("B", {0, 0, 0, 0});
   expected.insert(expected.end(), second.begin(), second.end());
-  EXPECT_EQ(BytesOf(record), expected);
+  EXPECT_EQ(RecordBytes(record), expected);
 }
 
 }  // namespace

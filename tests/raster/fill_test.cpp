@@ -18,15 +18,15 @@ using framework::raster::Rect;
 using raster_test::Point;
 using raster_test::TestSurface;
 
-constexpr std::uint32_t kBackground = 0xFF183050u;
-constexpr int kWidth = 40, kHeight = 30;
+constexpr std::uint32_t kFillBackground = 0xFF183050u;
+constexpr int kFillWidth = 40, kFillHeight = 30;
 
 TestSurface Expected(const std::function<bool(Point)>& inside, std::uint32_t colour) {
-  TestSurface expected(kWidth, kHeight, kBackground);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
+  TestSurface expected(kFillWidth, kFillHeight, kFillBackground);
+  for (int y = 0; y < kFillHeight; ++y)
+    for (int x = 0; x < kFillWidth; ++x)
       if (const double c = raster_test::SampledCoverage(inside, x, y); c > 0)
-        expected.Set(x, y, raster_test::ExactBlend(kBackground, colour, c));
+        expected.Set(x, y, raster_test::ExactBlend(kFillBackground, colour, c));
   return expected;
 }
 
@@ -46,9 +46,9 @@ TEST_P(RectangleFill, CoversEachPixelByTheShareInside) {
   const double top = std::min(r.y, r.y + r.height), bottom = std::max(r.y, r.y + r.height);
   const auto inside = [&](Point p) { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; };
   for (std::uint32_t colour : {0xFFF0C020u, 0x60302010u}) {
-    TestSurface drawn(kWidth, kHeight, kBackground);
+    TestSurface drawn(kFillWidth, kFillHeight, kFillBackground);
     framework::raster::FillRectangle(drawn.Surface(), r, colour);
-    const raster_test::Difference d = raster_test::Compare(drawn, Expected(inside, colour), kBackground);
+    const raster_test::Difference d = raster_test::Compare(drawn, Expected(inside, colour), kFillBackground);
     EXPECT_LE(d.largest, 1) << d.worst;
     EXPECT_TRUE(drawn.GuardsIntact());
   }
@@ -74,9 +74,9 @@ TEST(RectangleFill, NonsenseDrawsNothing) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   for (Rect r : {Rect{nan, 0, 5, 5}, Rect{0, 0, nan, 5}, Rect{-inf, 0, inf, 5}, Rect{0, 0, 0, 5},
                  Rect{50, 50, 5, 5}, Rect{2, 2, 5, -inf}}) {
-    TestSurface drawn(kWidth, kHeight, kBackground);
+    TestSurface drawn(kFillWidth, kFillHeight, kFillBackground);
     framework::raster::FillRectangle(drawn.Surface(), r, 0xFFFFFFFFu);
-    EXPECT_TRUE(drawn == TestSurface(kWidth, kHeight, kBackground)) << r.x << " " << r.width;
+    EXPECT_TRUE(drawn == TestSurface(kFillWidth, kFillHeight, kFillBackground)) << r.x << " " << r.width;
   }
 }
 
@@ -99,9 +99,9 @@ TEST_P(ParallelogramFill, CoversEachPixelByTheShareInside) {
            std::abs((c.half1.x * ry - c.half1.y * rx) / det) <= 1;
   };
   for (std::uint32_t colour : {0xFF20F0A0u, 0xB0500030u}) {
-    TestSurface drawn(kWidth, kHeight, kBackground);
+    TestSurface drawn(kFillWidth, kFillHeight, kFillBackground);
     framework::raster::FillParallelogram(drawn.Surface(), c.centre, c.half1, c.half2, colour);
-    const raster_test::Difference d = raster_test::Compare(drawn, Expected(inside, colour), kBackground);
+    const raster_test::Difference d = raster_test::Compare(drawn, Expected(inside, colour), kFillBackground);
     EXPECT_LE(d.largest, 12) << d.worst;
     EXPECT_LT(d.mean, 1.0);
     EXPECT_TRUE(drawn.GuardsIntact());

@@ -10,7 +10,6 @@ namespace resources_test {
 namespace {
 
 constexpr std::uint16_t kBinaryType = 0;
-constexpr std::uint16_t kTextType = 1;
 
 const VersionNode& Root() {
   static const VersionNode root = ReadVersionBlock(FindResource(kVersionType, 1).data);

@@ -4,7 +4,6 @@ namespace resources_test {
 namespace {
 
 constexpr std::size_t kFieldBytes = 6;
-constexpr std::uint16_t kTextType = 1;
 
 VersionNode ReadNode(const Bytes& block, std::size_t start, std::size_t limit) {
   ByteReader fields(block, start, limit);

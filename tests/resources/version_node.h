@@ -4,6 +4,9 @@
 
 namespace resources_test {
 
+// The type field of a node whose value is text (UTF-16); binary values have 0.
+constexpr std::uint16_t kTextType = 1;
+
 // One node of the version resource as stored: its three length and type fields, its key,
 // its value bytes and its children.
 struct VersionNode {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace prismelle::tools {
+
+// Resource files align each entry to 32 bits.
+inline std::size_t AlignTo4(std::size_t offset) { return (offset + 3) & ~std::size_t{3}; }
 
 // Appends little-endian integers, the byte order of every Windows file format.
 class ByteWriter {

@@ -10,8 +10,6 @@ namespace {
 constexpr std::uint32_t kNumericHeaderBytes = 32;
 constexpr std::uint16_t kNumericMarker = 0xFFFF;
 
-std::size_t AlignTo4(std::size_t offset) { return (offset + 3) & ~std::size_t{3}; }
-
 class LittleEndianReader {
  public:
   LittleEndianReader(const std::vector<std::uint8_t>& bytes, std::size_t offset)

@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t kNodeHeaderBytes = 6;
 constexpr std::uint16_t kTextType = 1;
 
-std::size_t AlignTo4(std::size_t offset) { return (offset + 3) & ~std::size_t{3}; }
-
 std::uint16_t ReadU16(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
   if (offset + 2 > bytes.size()) throw std::runtime_error("truncated version block");
   return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
