@@ -1,7 +1,6 @@
-// File > Save as PNG in the real save dialog, answered from another thread:
-// while the dialog is up, the program's windows take no input, and a dialog
-// that ends without a file, for whatever reason, saves nothing and fails
-// nothing.
+// The real save dialog and message box, answered from another thread: while
+// either is up, the program's windows take no input, and a save dialog that
+// ends without a file, for whatever reason, saves nothing and fails nothing.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 
 #include "drawing/window1.h"
 #include "framework/testing.h"
+#include "framework/win32/shell_services.h"
 #include "framework/win32/testing_win32.h"
 #include "info/win_about.h"
 
@@ -105,6 +105,19 @@ TEST_P(SaveDialogModality, TheProgramsWindowsTakeNoInputAndNothingFails) {
   EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore);
   for (HWND window : windows) EXPECT_TRUE(IsWindowEnabled(window)) << "a window stayed disabled";
   about->Close();
+}
+
+TEST(MessageBoxModality, TheProgramsWindowsTakeNoInputUntilItIsAnswered) {
+  auto main = Window1::ImplicitInstance();
+  ASSERT_TRUE(framework::testing::WaitUntilShown(*main));
+  const HWND window = framework::testing::HandleOf(*main);
+  {
+    DialogAnswerer answerer({window}, Ending::Cancelled);
+    framework::win32::ShowMessageBox("Could not save file: the disk is full", "Tessaly Prismelle");
+    EXPECT_TRUE(answerer.DialogShowed()) << "no message box showed";
+    EXPECT_FALSE(answerer.AnyWindowTookInput()) << "the main window took input under the message box";
+  }
+  EXPECT_TRUE(IsWindowEnabled(window));
 }
 
 const EndingCase kEndings[] = {{"Cancelled", Ending::Cancelled}, {"EndedByAQuitMessage", Ending::QuitMessage}};
