@@ -2,25 +2,26 @@
 
 #include <filesystem>
 
+#include "framework/utf8_path.h"
 #include "framework/weak_ref.h"
 
 namespace framework {
 
 namespace fs = std::filesystem;
 
-std::string FolderItem::DisplayName() const { return fs::path(nativePath_).filename().string(); }
+std::string FolderItem::DisplayName() const { return Utf8FromPath(PathFromUtf8(nativePath_).filename()); }
 
 bool FolderItem::Exists() const {
   std::error_code error;
-  return fs::exists(nativePath_, error);
+  return fs::exists(PathFromUtf8(nativePath_), error);
 }
 
 Ref<FolderItem> FolderItem::Parent() const {
-  return std::make_shared<FolderItem>(fs::path(nativePath_).parent_path().string());
+  return std::make_shared<FolderItem>(Utf8FromPath(PathFromUtf8(nativePath_).parent_path()));
 }
 
 Ref<FolderItem> FolderItem::Child(const std::string& name) const {
-  return std::make_shared<FolderItem>((fs::path(nativePath_) / name).string());
+  return std::make_shared<FolderItem>(Utf8FromPath(PathFromUtf8(nativePath_) / PathFromUtf8(name)));
 }
 
 namespace {

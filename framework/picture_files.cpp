@@ -7,6 +7,7 @@
 #include "framework/exceptions.h"
 #include "framework/folder_item.h"
 #include "framework/picture.h"
+#include "framework/utf8_path.h"
 
 namespace framework {
 namespace {
@@ -22,7 +23,8 @@ backend::Pictures& Codec() { return backend::ActiveToolkit().PictureServices(); 
 
 // A name that could reach outside the folder is never looked up.
 bool StaysInFolder(const std::string& name) {
-  return !fs::path(name).is_absolute() && !fs::path(name).has_root_name() && name.find("..") == std::string::npos;
+  const fs::path path = PathFromUtf8(name);
+  return !path.is_absolute() && !path.has_root_name() && name.find("..") == std::string::npos;
 }
 
 // A named pipe or a device would hold the program in its open until someone
@@ -37,7 +39,7 @@ bool IsRegularFile(const fs::path& path) {
 // Only a regular file may be replaced: never a folder, a device or a pipe.
 void CheckTarget(const std::string& path) {
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  const fs::file_status status = fs::status(PathFromUtf8(path), error);
   if (!fs::exists(status)) return;
   if (fs::is_directory(status)) Fail(path, "this is a folder, not a file");
   if (!fs::is_regular_file(status)) Fail(path, "this is not a regular file");
@@ -48,16 +50,18 @@ void CheckTarget(const std::string& path) {
 std::string ApplicationResourceFolder() {
   const std::string& chosen = ResourceFolderOverride();
   if (!chosen.empty()) return chosen;
-  return fs::path(backend::ActiveToolkit().FileServices().ExecutablePath()).parent_path().string();
+  return Utf8FromPath(PathFromUtf8(backend::ActiveToolkit().FileServices().ExecutablePath()).parent_path());
 }
 
 void SetApplicationResourceFolder(const std::string& folder) { ResourceFolderOverride() = folder; }
 
 Ref<Picture> Picture::OpenFilesFromApp(const std::vector<std::string>& fileNames) {
-  const fs::path folder(ApplicationResourceFolder());
+  const fs::path folder = PathFromUtf8(ApplicationResourceFolder());
   for (const std::string& name : fileNames) {
-    if (!StaysInFolder(name) || !IsRegularFile(folder / name)) continue;
-    if (auto picture = Codec().Decode((folder / name).string(), kMaximumSide, kMaximumLoadedPixels)) return picture;
+    if (!StaysInFolder(name)) continue;
+    const fs::path file = folder / PathFromUtf8(name);
+    if (!IsRegularFile(file)) continue;
+    if (auto picture = Codec().Decode(Utf8FromPath(file), kMaximumSide, kMaximumLoadedPixels)) return picture;
   }
   return nullptr;
 }
@@ -82,7 +86,7 @@ void Picture::Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t 
   } catch (const backend::FolderTakesNoNewFilesException&) {
     // Without a new file beside it, a file the user may write is written
     // over where it stands.
-    if (!IsRegularFile(path)) throw;
+    if (!IsRegularFile(PathFromUtf8(path))) throw;
     files.OverwriteInPlace(path, bytes);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "framework/exceptions.h"
 #include "framework/win32/com_apartment.h"
+#include "framework/win32/program_windows_disabled.h"
 #include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {
@@ -40,14 +41,23 @@ void SetTypes(IFileSaveDialog& dialog, const std::vector<FileTypeChoice>& types)
   Check(dialog.SetFileTypes(static_cast<UINT>(specs.size()), specs.data()), "offer its file types");
 }
 
+// A dialog that ends without a file in the file system, for whatever reason,
+// has chosen nothing.
 std::optional<std::string> ChosenPath(IFileSaveDialog& dialog) {
   ComPtr<IShellItem> item;
-  Check(dialog.GetResult(&item), "return the chosen file");
   wchar_t* path = nullptr;
-  Check(item->GetDisplayName(SIGDN_FILESYSPATH, &path), "name the chosen file");
+  if (FAILED(dialog.GetResult(&item)) || FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)) || !path)
+    return std::nullopt;
   std::string chosen = Narrow(path);
   CoTaskMemFree(path);
   return chosen;
+}
+
+// Modal to the whole program, although it has no owner: until it ends, the
+// program's windows take no input, so nothing changes what is being saved.
+HRESULT ShowModally(IFileSaveDialog& dialog) {
+  const ProgramWindowsDisabled programHeldStill;
+  return dialog.Show(nullptr);
 }
 
 }  // namespace
@@ -65,9 +75,8 @@ std::optional<std::string> AskForSaveFileName(const SaveDialogRequest& request) 
   if (!request.defaultExtension.empty()) dialog->SetDefaultExtension(Widen(request.defaultExtension).c_str());
   SetFolder(*dialog.Get(), request.initialFolder);
   dialog->SetFileName(Widen(request.suggestedName).c_str());
-  const HRESULT shown = dialog->Show(nullptr);
-  if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return std::nullopt;
-  Check(shown, "be shown");
+  // Cancelled, or ended by anything else: no file.
+  if (FAILED(ShowModally(*dialog.Get()))) return std::nullopt;
   return ChosenPath(*dialog.Get());
 }
 

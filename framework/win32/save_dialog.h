@@ -19,9 +19,10 @@ struct SaveDialogRequest {
   std::string defaultExtension;  // without the point; added to a name typed without one
 };
 
-// Shows the system's save dialog modally, without a parent window. It asks
-// before replacing an existing file. The chosen path, or nothing when the
-// user cancels.
+// Shows the system's save dialog modally, without a parent window: the
+// program's windows take no input until it ends. It asks before replacing an
+// existing file. The chosen path, or nothing when the user cancels or the
+// dialog ends without a file for any other reason.
 std::optional<std::string> AskForSaveFileName(const SaveDialogRequest& request);
 
 }  // namespace framework::win32

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/picture.h"
+#include "framework/utf8_path.h"
 #include "framework/win32/file_replace.h"
 #include "framework/win32/overwrite_in_place.h"
 #include "framework/win32/picture_codec.h"

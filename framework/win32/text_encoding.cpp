@@ -34,8 +34,4 @@ std::string Narrow(std::wstring_view utf16) {
   return result;
 }
 
-std::filesystem::path PathFromUtf8(std::string_view utf8) { return std::filesystem::path(Widen(utf8)); }
-
-std::string Utf8FromPath(const std::filesystem::path& path) { return Narrow(path.native()); }
-
 }  // namespace framework::win32

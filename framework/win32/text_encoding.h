@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,10 +10,5 @@ namespace framework::win32 {
 // stops a window from showing, and a path with one can still be reported.
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
-
-// Paths are built from UTF-8 explicitly: a std::string given to
-// std::filesystem::path is read in the ANSI code page, which is not UTF-8.
-std::filesystem::path PathFromUtf8(std::string_view utf8);
-std::string Utf8FromPath(const std::filesystem::path& path);
 
 }  // namespace framework::win32

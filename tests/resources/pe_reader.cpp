@@ -145,7 +145,8 @@ PeImage ReadPeImage(const Bytes& file) {
   PeImage image{};
   image.machine = pe.U16();
   const std::uint16_t sectionCount = pe.U16();
-  pe.Take(12);  // time stamp, symbol table, symbol count
+  pe.Take(8);  // time stamp, symbol table
+  image.symbolCount = pe.U32();
   const std::uint16_t optionalHeaderSize = pe.U16();
   pe.U16();  // characteristics
 
@@ -163,7 +164,8 @@ PeImage ReadPeImage(const Bytes& file) {
   ByteReader sectionTable(file, optionalHeaderEnd, file.size());
   std::vector<Section> sections;
   for (std::uint16_t i = 0; i < sectionCount; ++i) {
-    sectionTable.Take(8);  // name
+    const Bytes name = sectionTable.Take(8);
+    image.sectionNames.emplace_back(name.begin(), std::find(name.begin(), name.end(), 0));
     Section section{};
     section.virtualSize = sectionTable.U32();
     section.virtualAddress = sectionTable.U32();

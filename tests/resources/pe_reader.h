@@ -20,6 +20,11 @@ struct PeImage {
   std::uint16_t machine;
   std::uint16_t optionalHeaderMagic;
   std::uint16_t subsystem;
+  // Entries of the COFF symbol table; a stripped image has none.
+  std::uint32_t symbolCount;
+  // As stored: up to eight bytes, or "/" and an offset into the symbol
+  // table's strings for a longer name.
+  std::vector<std::string> sectionNames;
   // Imported functions by name, per DLL as the executable names it.
   std::map<std::string, std::vector<std::string>> imports;
   // In directory order.

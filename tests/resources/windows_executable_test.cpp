@@ -1,6 +1,6 @@
 // The Windows executable as Windows sees it: a 64-bit GUI program that starts
 // through the wide-character entry, needs no DLL but the system's own, and
-// carries the finished resources unchanged.
+// carries the finished resources unchanged and no debugging sections.
 //
 //   windows_executable_tests EXECUTABLE FINISHED.res [GoogleTest options]
 #include <gtest/gtest.h>
@@ -89,6 +89,17 @@ TEST(WindowsExecutable, ResourcesAreTheFinishedResFileByteForByte) {
     });
     ASSERT_NE(stored, resources.end());
     EXPECT_TRUE(stored->data == entry.data);
+  }
+}
+
+// The static link brings the C and C++ run times' debugging sections along;
+// a release leaves them out, with every symbol.
+TEST(WindowsExecutable, CarriesNoSymbolsOrDebuggingSections) {
+  EXPECT_EQ(Executable().symbolCount, 0u);
+  ASSERT_FALSE(Executable().sectionNames.empty());
+  for (const std::string& name : Executable().sectionNames) {
+    EXPECT_NE(name.rfind(".debug", 0), 0u) << name;
+    EXPECT_NE(name.rfind('/', 0), 0u) << "a section with a long name, as debugging sections have: " << name;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/folder_item.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
+#include "framework/utf8_path.h"
 
 namespace test_support {
 namespace fs = std::filesystem;
@@ -28,8 +29,12 @@ TemporaryFolder::~TemporaryFolder() {
   fs::remove_all(path_, ignored);
 }
 
+std::string TemporaryFolder::File(std::string_view name) const {
+  return framework::Utf8FromPath(path_ / framework::PathFromUtf8(name));
+}
+
 void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(framework::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path);
 }

@@ -16,8 +16,8 @@ class TemporaryFolder {
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  // The native path of a file of that name in the folder.
-  std::string File(std::string_view name) const { return (path_ / name).string(); }
+  // The native path, in UTF-8, of a file of that name (UTF-8) in the folder.
+  std::string File(std::string_view name) const;
 
  private:
   std::filesystem::path path_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "framework/win32/png_header.h"
+#include "framework/utf8_path.h"
 #include "framework/win32/text_encoding.h"
 #include "temporary_folder.h"
 
@@ -96,7 +97,7 @@ TEST_F(PictureCodec, TheLimitsApplyToTheDecodedPictureToo) {
 }
 
 TEST_F(PictureCodec, CorruptMissingAndEmptyFilesGiveNothing) {
-  const std::vector<unsigned char> png = ReadBytes(framework::win32::PathFromUtf8(SavedSample()));
+  const std::vector<unsigned char> png = ReadBytes(framework::PathFromUtf8(SavedSample()));
   std::vector<unsigned char> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
   WriteBytes(folder_.Path() / L"truncated.png", truncated);
   std::vector<unsigned char> scrambled = png;

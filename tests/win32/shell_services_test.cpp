@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "framework/win32/text_encoding.h"
+#include "framework/utf8_path.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(ShellServices, OnlyAbsoluteAddressesAreOpened) {
 TEST(ShellServices, TheDesktopFolderIsAFolder) {
   const std::string desktop = framework::win32::DesktopFolder();
   ASSERT_FALSE(desktop.empty());
-  EXPECT_TRUE(std::filesystem::is_directory(framework::win32::PathFromUtf8(desktop))) << desktop;
+  EXPECT_TRUE(std::filesystem::is_directory(framework::PathFromUtf8(desktop))) << desktop;
 }
 
 }  // namespace

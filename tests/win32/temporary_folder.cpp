@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/win32/text_encoding.h"
+#include "framework/utf8_path.h"
 
 namespace win32_tests {
 
@@ -27,7 +27,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::string TemporaryFolder::Utf8(const std::wstring& fileName) const {
-  return framework::win32::Utf8FromPath(path_ / fileName);
+  return framework::Utf8FromPath(path_ / fileName);
 }
 
 std::vector<std::wstring> TemporaryFolder::Entries() const {

@@ -4,13 +4,14 @@
 
 #include <fstream>
 
+#include "framework/utf8_path.h"
 #include "temporary_folder.h"
 
 namespace {
 
 using framework::win32::Narrow;
-using framework::win32::PathFromUtf8;
-using framework::win32::Utf8FromPath;
+using framework::PathFromUtf8;
+using framework::Utf8FromPath;
 using framework::win32::Widen;
 
 struct TextCase {

@@ -1,0 +1,36 @@
+#!/bin/sh
+# The program copied into a folder named with accents, Polish letters, CJK
+# and an emoji, with the donate picture beside it, and renamed with letters
+# beyond ASCII: the About window finds the donate picture, and the licence
+# names the program by the executable's name, letters whole.
+. "$(dirname "$0")/lib.sh"
+
+built="$E2E_PROGRAM"
+folder="$E2E_TMP/José Zażółć 描画 🎨"
+mkdir "$folder"
+cp "$(dirname "$built")/DonatePayPal.png" "$folder/"
+E2E_PROGRAM="$folder/Prismelle-äł.exe"
+cp "$built" "$E2E_PROGRAM"
+
+e2e_start_display
+e2e_start_program
+
+e2e_choose "^About$" alt+h Return
+about=$FOUND
+import -window "$about" "$E2E_TMP/about.png" || e2e_fail "no screenshot of the About window"
+# An empty image viewer is one colour; the donate picture has many.
+colours=$(convert "$E2E_TMP/about.png" -crop 150x80+44+252 +repage -unique-colors -format '%w' info:)
+[ "$colours" -gt 1 ] || e2e_fail "the About window shows no donate picture"
+
+e2e_choose "^License Agreement$" alt+h Down Return
+license=$FOUND
+copied_title() {
+  xdotool windowactivate --sync "$license" mousemove --window "$license" --sync 300 200 click 1 key ctrl+a ctrl+c
+  xclip -selection clipboard -o | grep -qxF "Software Title: Prismelle-äł"
+}
+e2e_wait_for 20 copied_title ||
+  e2e_fail "the licence names the program '$(xclip -selection clipboard -o 2>/dev/null | grep 'Software Title')'"
+
+wmctrl -i -c "$WID"
+e2e_expect_exit 0
+echo "PASS"
