@@ -14,7 +14,7 @@ using win32_tests::ReadBytes;
 using win32_tests::TemporaryFolder;
 using win32_tests::WriteBytes;
 
-const std::vector<unsigned char> kNew{'n', 'e', 'w', 0, 0xFF, '!'};
+const std::vector<unsigned char> kNewContent{'n', 'e', 'w', 0, 0xFF, '!'};
 
 // The file's identity on its volume: the same file, not a new one.
 ULONGLONG FileIndex(const std::filesystem::path& file) {
@@ -32,7 +32,7 @@ class OverwriteInPlace : public ::testing::Test {
   // The message of the IOException the write raises; fails the test when none.
   static std::string FailureOfWrite(const std::string& target) {
     try {
-      OverwriteFileInPlace(target, kNew);
+      OverwriteFileInPlace(target, kNewContent);
     } catch (const IOException& failure) {
       return failure.Message();
     }
@@ -48,8 +48,8 @@ TEST_F(OverwriteInPlace, WritesOverTheSameFileAndCutsItToLength) {
   for (const std::size_t oldLength : {std::size_t{0}, std::size_t{3}, std::size_t{200000}}) {
     WriteBytes(Target(), std::vector<unsigned char>(oldLength, 'x'));
     const ULONGLONG index = FileIndex(Target());
-    OverwriteFileInPlace(TargetUtf8(), kNew);
-    EXPECT_EQ(ReadBytes(Target()), kNew) << "over " << oldLength << " bytes";
+    OverwriteFileInPlace(TargetUtf8(), kNewContent);
+    EXPECT_EQ(ReadBytes(Target()), kNewContent) << "over " << oldLength << " bytes";
     EXPECT_EQ(FileIndex(Target()), index) << "the file was replaced, not written over";
     EXPECT_EQ(folder_.Entries().size(), 1u);
   }
