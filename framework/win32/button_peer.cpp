@@ -13,13 +13,13 @@ namespace {
 
 class Win32ButtonPeer : public ChildControl<backend::ButtonPeer> {
  public:
-  explicit Win32ButtonPeer(DesktopButton& owner) : owner_(owner), font_(CreateFontFor({})) {
+  explicit Win32ButtonPeer(DesktopButton& owner) : owner_(owner), font_(DpiOf(Loop().ParkingWindow())) {
     AdoptChild(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   }
 
   void SetFont(const FontRequest& font) override {
-    font_ = CreateFontFor(font);
+    font_.Request(font, Dpi());
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
   }
   void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Widen(caption).c_str()); }
@@ -35,8 +35,12 @@ class Win32ButtonPeer : public ChildControl<backend::ButtonPeer> {
     return 0;
   }
 
+  void RescaleContent(UINT dpi) override {
+    if (font_.Rescale(dpi)) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+  }
+
   DesktopButton& owner_;
-  UniqueFont font_;
+  ControlFont font_;
 };
 
 }  // namespace

@@ -26,7 +26,9 @@ DWORD AlignmentStyle(backend::TextAlignment alignment) {
 // anew with the same text, place and state.
 class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
  public:
-  explicit Win32TextAreaPeer(DesktopTextArea&) : font_(CreateFontFor({})) { Make(Loop().ParkingWindow()); }
+  explicit Win32TextAreaPeer(DesktopTextArea&) : font_(DpiOf(Loop().ParkingWindow())) {
+    Make(Loop().ParkingWindow());
+  }
 
   std::string Text() const override {
     const int length = GetWindowTextLengthW(Handle());
@@ -38,7 +40,7 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
     SetWindowTextW(Handle(), Widen(WithWindowsLineEnds(text)).c_str());
   }
   void SetFont(const FontRequest& font) override {
-    font_ = CreateFontFor(font);
+    font_.Request(font, Dpi());
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
   }
   void SetTextColor(std::optional<Color> color) override {
@@ -155,7 +157,11 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
       EnableScrollBar(window, bar, ESB_DISABLE_BOTH);
   }
 
-  UniqueFont font_;
+  void RescaleContent(UINT dpi) override {
+    if (font_.Rescale(dpi)) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+  }
+
+  ControlFont font_;
   std::unique_ptr<std::remove_pointer_t<HBRUSH>, BrushDeleter> brush_;
   std::optional<Color> textColor_, backgroundColor_;
   DWORD alignment_ = ES_LEFT;
