@@ -42,12 +42,12 @@ class Win32BevelButtonPeer : public ChildControl<backend::BevelButtonPeer> {
   explicit Win32BevelButtonPeer(DesktopBevelButton& owner)
       : owner_(owner), font_(DpiOf(Loop().ParkingWindow())) {
     AdoptChild(WC_BUTTONW, BS_OWNERDRAW | WS_TABSTOP);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);  // for WM_GETFONT
+    font_.GiveTo(Handle(), false);  // for WM_GETFONT
   }
 
   void SetFont(const FontRequest& font) override {
     font_.Request(font, Dpi());
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    font_.GiveTo(Handle(), true);
   }
   void SetCaption(const std::string& caption) override {
     caption_ = Widen(caption);
@@ -103,7 +103,7 @@ class Win32BevelButtonPeer : public ChildControl<backend::BevelButtonPeer> {
   }
 
   void RescaleContent(UINT dpi) override {
-    if (font_.Rescale(dpi)) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    if (font_.Rescale(dpi)) font_.GiveTo(Handle(), true);
   }
 
   DesktopBevelButton& owner_;

@@ -15,12 +15,12 @@ class Win32ButtonPeer : public ChildControl<backend::ButtonPeer> {
  public:
   explicit Win32ButtonPeer(DesktopButton& owner) : owner_(owner), font_(DpiOf(Loop().ParkingWindow())) {
     AdoptChild(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    font_.GiveTo(Handle(), false);
   }
 
   void SetFont(const FontRequest& font) override {
     font_.Request(font, Dpi());
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    font_.GiveTo(Handle(), true);
   }
   void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Widen(caption).c_str()); }
   // Enter in the window presses the default button (DM_GETDEFID).
@@ -36,7 +36,7 @@ class Win32ButtonPeer : public ChildControl<backend::ButtonPeer> {
   }
 
   void RescaleContent(UINT dpi) override {
-    if (font_.Rescale(dpi)) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    if (font_.Rescale(dpi)) font_.GiveTo(Handle(), true);
   }
 
   DesktopButton& owner_;

@@ -132,7 +132,7 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     return !same;
   }
 
-  // The canvas's size in pixels and in points.
+  // The canvas's size in pixels.
   SIZE Pixels() const {
     RECT client{};
     GetClientRect(Handle(), &client);

@@ -35,6 +35,10 @@ class ControlFont {
   // False when the font was made at that DPI already.
   bool Rescale(UINT dpi);
   HFONT get() const { return font_.get(); }
+  // Hands the font to a control that draws its own text (WM_SETFONT).
+  void GiveTo(HWND control, bool redraw) const {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), redraw);
+  }
 
  private:
   FontRequest request_;

@@ -41,7 +41,7 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
   }
   void SetFont(const FontRequest& font) override {
     font_.Request(font, Dpi());
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    font_.GiveTo(Handle(), true);
   }
   void SetTextColor(std::optional<Color> color) override {
     textColor_ = color;
@@ -88,7 +88,7 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
     AdoptChild(WC_EDITW, Style(), border_ ? WS_EX_CLIENTEDGE : 0);
     if (parent != Loop().ParkingWindow()) SetParent(Handle(), parent);
     SetWindowSubclass(Handle(), EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    font_.GiveTo(Handle(), false);
     SendMessageW(Handle(), EM_SETREADONLY, readOnly_, 0);
   }
 
@@ -158,7 +158,7 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
   }
 
   void RescaleContent(UINT dpi) override {
-    if (font_.Rescale(dpi)) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    if (font_.Rescale(dpi)) font_.GiveTo(Handle(), true);
   }
 
   ControlFont font_;

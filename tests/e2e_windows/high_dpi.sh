@@ -4,11 +4,12 @@
 # each, the whole instruction text shows, the drawing stays symmetric, and
 # the saved picture keeps the canvas's size in points.
 #
-# Wine 8 takes the scale from LogPixels: GetDpiForWindow answers 144, and its
-# frames, menus and interface font are drawn at 144 DPI. (It refuses the
-# per-monitor v2 awareness the manifest asks for, and its
-# AdjustWindowRectExForDpi and SystemParametersInfoForDpi answer for its own
-# DPI whatever DPI is asked; with one DPI for every window that is the same.)
+# Wine 8 takes the scale from LogPixels when a program starts: GetDpiForWindow
+# and GetDpiForSystem answer 144, and frames, menus and the interface font
+# are drawn at 144 DPI. It refuses SetProcessDpiAwarenessContext(per-monitor
+# v2) but treats every program as per-monitor aware already, and gives every
+# monitor the one DPI, so a window never sees WM_DPICHANGED (the backend's
+# tests play that move).
 . "$(dirname "$0")/lib.sh"
 
 e2e_start_display

@@ -24,18 +24,22 @@ namespace {
 
 using framework::testing::HandleOf;
 
+// The main window is made 450 x 450 points for these cases: at 200 % its
+// 600 x 600 points would not fit the test screen's 1024 pixels of height.
+constexpr int kMainSide = 450;
+
 struct DpiCase {
   UINT dpi;
-  SIZE main;       // the main window's content and canvas, 600 x 600 points
-  SIZE label;      // the instructions, 121 x 78 points
-  SIZE about;      // the About window's content, 234 x 398 points
+  int main;    // the main window's content and canvas side, 450 points
+  SIZE label;  // the instructions, 121 x 78 points
+  SIZE about;  // the About window's content, 234 x 398 points
 };
 
 const DpiCase kCases[] = {
-    {96, {600, 600}, {121, 78}, {234, 398}},
-    {120, {750, 750}, {151, 98}, {293, 498}},
-    {144, {900, 900}, {182, 117}, {351, 597}},
-    {192, {1200, 1200}, {242, 156}, {468, 796}},
+    {96, 450, {121, 78}, {234, 398}},
+    {120, 563, {151, 98}, {293, 498}},
+    {144, 675, {182, 117}, {351, 597}},
+    {192, 900, {242, 156}, {468, 796}},
 };
 
 SIZE ClientSize(HWND window) {
@@ -60,8 +64,8 @@ LONG InterfaceFontHeight(UINT dpi) {
 }
 
 // The main window goes to a monitor of that DPI, as Windows tells it, with
-// the place Windows suggests: where it is, with its 600 x 600 points of
-// content at the new scale.
+// the place Windows suggests: where it is, with its content at the new
+// scale.
 // The monitor is played by the backend's DPI for tests: the frame stays as
 // the system draws it on this screen.
 void MoveToMonitorAt(HWND window, UINT dpi) {
@@ -69,7 +73,7 @@ void MoveToMonitorAt(HWND window, UINT dpi) {
   RECT frame{}, client{};
   GetWindowRect(window, &frame);
   GetClientRect(window, &client);
-  const int content = MulDiv(600, static_cast<int>(dpi), 96);
+  const int content = MulDiv(kMainSide, static_cast<int>(dpi), 96);
   RECT suggested = frame;
   suggested.right += content - client.right;
   suggested.bottom += content - client.bottom;
@@ -104,10 +108,12 @@ class ProgramAtScreenDpi : public ::testing::Test {
     framework::testing::ForgetQuitRequest();
     main_ = Window1::ImplicitInstance();
     ASSERT_TRUE(framework::testing::WaitUntilShown(*main_));
+    framework::testing::ResizeContent(*main_, kMainSide, kMainSide);
   }
   void TearDown() override {
     if (auto about = winAbout::ImplicitInstance(); framework::testing::IsShown(*about))
       framework::testing::Click(*about->Button1());
+    if (row_) framework::testing::ResizeContent(*main_, 600, 600);
   }
   const DpiCase& Row() const { return *row_; }
   // A fresh picture and one stroke from (350, 300) to (420, 330) in points.
@@ -127,19 +133,19 @@ class ProgramAtScreenDpi : public ::testing::Test {
 TEST_F(ProgramAtScreenDpi, TheMainWindowIsMadeInPixelsAndSeenInPoints) {
   const DpiCase& c = Row();
   const SIZE content = ClientSize(HandleOf(*main_));
-  EXPECT_EQ(content.cx, c.main.cx);
-  EXPECT_EQ(content.cy, c.main.cy);
+  EXPECT_EQ(content.cx, c.main);
+  EXPECT_EQ(content.cy, c.main);
   const SIZE canvas = ClientSize(HandleOf(*main_->CanvasPrismelle()));
-  EXPECT_EQ(canvas.cx, c.main.cx);
-  EXPECT_EQ(canvas.cy, c.main.cy);
+  EXPECT_EQ(canvas.cx, c.main);
+  EXPECT_EQ(canvas.cy, c.main);
   const SIZE label = ClientSize(HandleOf(*main_->LabelInstructions()));
   EXPECT_EQ(label.cx, c.label.cx);
   EXPECT_EQ(label.cy, c.label.cy);
   EXPECT_EQ(FontHeightOf(HandleOf(*main_->LabelInstructions())), InterfaceFontHeight(c.dpi));
-  EXPECT_EQ(main_->Width(), 600);
-  EXPECT_EQ(main_->Height(), 600);
-  EXPECT_EQ(main_->CanvasPrismelle()->Width(), 600);
-  EXPECT_EQ(main_->CanvasPrismelle()->Height(), 600);
+  EXPECT_EQ(main_->Width(), kMainSide);
+  EXPECT_EQ(main_->Height(), kMainSide);
+  EXPECT_EQ(main_->CanvasPrismelle()->Width(), kMainSide);
+  EXPECT_EQ(main_->CanvasPrismelle()->Height(), kMainSide);
 }
 
 // The stroke lands where the pointer was, in points: the buffer and the
@@ -149,10 +155,11 @@ TEST_F(ProgramAtScreenDpi, PointerPositionsAndTheSavedPictureAreInPoints) {
   DrawAStroke();
   const auto shot = framework::testing::Grab(*main_->CanvasPrismelle());
   ASSERT_TRUE(shot);
-  ASSERT_EQ(shot->Width(), Row().main.cx);
+  ASSERT_EQ(shot->Width(), Row().main);
+  ASSERT_EQ(shot->Height(), Row().main);
   EXPECT_GT(Lit(*shot, Scaled(380), Scaled(280), Scaled(60), Scaled(70)), 20) << "the stroke";
-  EXPECT_GT(Lit(*shot, Scaled(160), Scaled(250), Scaled(60), Scaled(70)), 20) << "its mirrored copy";
-  EXPECT_EQ(Lit(*shot, Scaled(560), Scaled(560), Scaled(40), Scaled(40)), 0) << "a corner stays black";
+  EXPECT_GT(Lit(*shot, Scaled(10), Scaled(270), Scaled(60), Scaled(80)), 20) << "its mirrored copy";
+  EXPECT_EQ(Lit(*shot, Scaled(420), Scaled(420), Scaled(30), Scaled(30)), 0) << "a corner stays black";
 
   wchar_t folder[MAX_PATH]{};
   GetTempPathW(MAX_PATH, folder);
@@ -165,10 +172,10 @@ TEST_F(ProgramAtScreenDpi, PointerPositionsAndTheSavedPictureAreInPoints) {
   const auto saved = framework::win32::ReadPictureFile(file.string(), {4096, 4096 * 4096});
   std::filesystem::remove(file);
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->width, 600);
-  EXPECT_EQ(saved->height, 600);
+  ASSERT_EQ(saved->width, kMainSide);
+  ASSERT_EQ(saved->height, kMainSide);
   EXPECT_GT(Lit(*saved, 380, 280, 60, 70), 20) << "the stroke, where the pointer was in points";
-  EXPECT_EQ(Lit(*saved, 560, 560, 40, 40), 0);
+  EXPECT_EQ(Lit(*saved, 420, 420, 30, 30), 0);
 }
 
 // A new DPI that keeps the size in points raises no Resized: the drawing
@@ -179,19 +186,21 @@ TEST_F(ProgramAtScreenDpi, AMoveToAnotherScaleKeepsTheDrawing) {
   for (const DpiCase& next : kCases) {
     MoveToMonitorAt(window, next.dpi);
     const auto at = [&next](int points) { return MulDiv(points, static_cast<int>(next.dpi), 96); };
-    EXPECT_EQ(ClientSize(window).cx, next.main.cx) << next.dpi;
-    EXPECT_EQ(main_->Width(), 600) << next.dpi;
-    EXPECT_EQ(ClientSize(HandleOf(*main_->CanvasPrismelle())).cx, next.main.cx) << next.dpi;
+    EXPECT_EQ(ClientSize(window).cx, next.main) << next.dpi;
+    EXPECT_EQ(ClientSize(window).cy, next.main) << next.dpi;
+    EXPECT_EQ(main_->Width(), kMainSide) << next.dpi;
+    EXPECT_EQ(ClientSize(HandleOf(*main_->CanvasPrismelle())).cx, next.main) << next.dpi;
     EXPECT_EQ(ClientSize(HandleOf(*main_->LabelInstructions())).cx, next.label.cx) << next.dpi;
     EXPECT_EQ(FontHeightOf(HandleOf(*main_->LabelInstructions())), InterfaceFontHeight(next.dpi)) << next.dpi;
     const auto shot = framework::testing::Grab(*main_->CanvasPrismelle());
     ASSERT_TRUE(shot);
-    ASSERT_EQ(shot->Width(), next.main.cx);
+    ASSERT_EQ(shot->Width(), next.main);
+    ASSERT_EQ(shot->Height(), next.main);
     EXPECT_GT(Lit(*shot, at(380), at(280), at(60), at(70)), 20) << "the stroke is still there at " << next.dpi;
   }
   MoveToMonitorAt(window, Row().dpi);
   framework::testing::ShowAtDpi(0);
-  EXPECT_EQ(ClientSize(window).cx, Row().main.cx);
+  EXPECT_EQ(ClientSize(window).cx, Row().main);
 }
 
 // The About window keeps its fixed size in points, and every caption fits
