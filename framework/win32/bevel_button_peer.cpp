@@ -39,13 +39,15 @@ void Line(HDC dc, COLORREF colour, POINT from, POINT to) {
 // while held down, and the caption centred on the height.
 class Win32BevelButtonPeer : public ChildControl<backend::BevelButtonPeer> {
  public:
-  explicit Win32BevelButtonPeer(DesktopBevelButton& owner) : owner_(owner), font_(CreateFontFor({})) {
+  explicit Win32BevelButtonPeer(DesktopBevelButton& owner)
+      : owner_(owner), font_(DpiOf(Loop().ParkingWindow())) {
     AdoptChild(WC_BUTTONW, BS_OWNERDRAW | WS_TABSTOP);
+    font_.GiveTo(Handle(), false);  // for WM_GETFONT
   }
 
   void SetFont(const FontRequest& font) override {
-    font_ = CreateFontFor(font);
-    InvalidateRect(Handle(), nullptr, FALSE);
+    font_.Request(font, Dpi());
+    font_.GiveTo(Handle(), true);
   }
   void SetCaption(const std::string& caption) override {
     caption_ = Widen(caption);
@@ -89,18 +91,23 @@ class Win32BevelButtonPeer : public ChildControl<backend::BevelButtonPeer> {
     const HGDIOBJ previousFont = SelectObject(dc, font_.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, look_.caption ? ColorRef(*look_.caption) : GetSysColor(COLOR_BTNTEXT));
-    RECT text{face.left + 4, face.top, face.right - 4, face.bottom};
+    const int textInset = ToPixels(4, Dpi()), focusInset = ToPixels(3, Dpi());
+    RECT text{face.left + textInset, face.top, face.right - textInset, face.bottom};
     DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &text,
               DT_SINGLELINE | DT_VCENTER | AlignmentFlag(look_.alignment));
     SelectObject(dc, previousFont);
     if (item.itemState & ODS_FOCUS) {
-      RECT focus{face.left + 3, face.top + 3, face.right - 3, face.bottom - 3};
+      RECT focus{face.left + focusInset, face.top + focusInset, face.right - focusInset, face.bottom - focusInset};
       DrawFocusRect(dc, &focus);
     }
   }
 
+  void RescaleContent(UINT dpi) override {
+    if (font_.Rescale(dpi)) font_.GiveTo(Handle(), true);
+  }
+
   DesktopBevelButton& owner_;
-  UniqueFont font_;
+  ControlFont font_;
   std::wstring caption_;
   backend::BevelLook look_;
 };

@@ -13,14 +13,14 @@ namespace {
 
 class Win32ButtonPeer : public ChildControl<backend::ButtonPeer> {
  public:
-  explicit Win32ButtonPeer(DesktopButton& owner) : owner_(owner), font_(CreateFontFor({})) {
+  explicit Win32ButtonPeer(DesktopButton& owner) : owner_(owner), font_(DpiOf(Loop().ParkingWindow())) {
     AdoptChild(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    font_.GiveTo(Handle(), false);
   }
 
   void SetFont(const FontRequest& font) override {
-    font_ = CreateFontFor(font);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    font_.Request(font, Dpi());
+    font_.GiveTo(Handle(), true);
   }
   void SetCaption(const std::string& caption) override { SetWindowTextW(Handle(), Widen(caption).c_str()); }
   // Enter in the window presses the default button (DM_GETDEFID).
@@ -35,8 +35,12 @@ class Win32ButtonPeer : public ChildControl<backend::ButtonPeer> {
     return 0;
   }
 
+  void RescaleContent(UINT dpi) override {
+    if (font_.Rescale(dpi)) font_.GiveTo(Handle(), true);
+  }
+
   DesktopButton& owner_;
-  UniqueFont font_;
+  ControlFont font_;
 };
 
 }  // namespace

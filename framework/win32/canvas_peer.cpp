@@ -36,21 +36,22 @@ WPARAM ButtonOf(UINT message, WPARAM wParam) {
   }
 }
 
-std::vector<Rect> AreasOf(HRGN region) {
-  std::vector<Rect> areas;
+// The areas of the region, in pixels.
+std::vector<RECT> AreasOf(HRGN region) {
+  std::vector<RECT> areas;
   const DWORD size = GetRegionData(region, 0, nullptr);
   if (!size) return areas;
   std::vector<char> buffer(size);
   auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
   if (!GetRegionData(region, size, data)) return areas;
   const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
-  for (DWORD i = 0; i < data->rdh.nCount; ++i)
-    areas.push_back({rects[i].left, rects[i].top, rects[i].right - rects[i].left, rects[i].bottom - rects[i].top});
+  areas.assign(rects, rects + data->rdh.nCount);
   return areas;
 }
 
-// The canvas paints into a picture of its own size through the core's
-// drawing surface, and the picture is copied to the screen. The system
+// The canvas paints into a picture of its own size in points through the
+// core's drawing surface, and the picture is copied to the screen,
+// stretched to the canvas's pixels and smoothed at a DPI above 96. The system
 // merges pointer movements by itself: WM_MOUSEMOVE carries the latest
 // position whenever the thread comes to read its input, so moves that came
 // while the program was busy drawing are not delivered one by one.
@@ -96,7 +97,7 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
   std::optional<LRESULT> Move(WPARAM wParam, LPARAM lParam) {
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const WPARAM buttons = wParam & kAnyButton;
-    if (Remember(at, buttons)) owner_.PointerMoved(at.x, at.y, buttons != 0);
+    if (Remember(at, buttons)) owner_.PointerMoved(InPoints(at.x), InPoints(at.y), buttons != 0);
     return 0;
   }
 
@@ -110,7 +111,7 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     pressed_ = true;
     SetCapture(window);
     FocusOnClick();
-    owner_.PointerPressed(at.x, at.y);
+    owner_.PointerPressed(InPoints(at.x), InPoints(at.y));
     return 0;
   }
 
@@ -120,7 +121,7 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     if (!pressed_ || (wParam & kAnyButton) != 0) return 0;
     pressed_ = false;
     ReleaseCapture();
-    owner_.PointerReleased(at.x, at.y);
+    owner_.PointerReleased(InPoints(at.x), InPoints(at.y));
     return 0;
   }
 
@@ -131,40 +132,52 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
     return !same;
   }
 
-  void Render(std::vector<Rect> areas) {
+  // The canvas's size in pixels.
+  SIZE Pixels() const {
     RECT client{};
     GetClientRect(Handle(), &client);
-    if (client.right <= 0 || client.bottom <= 0) return;
-    if (!picture_ || picture_->Width() != client.right || picture_->Height() != client.bottom) {
+    return {client.right, client.bottom};
+  }
+
+  void Render(const std::vector<RECT>& pixelAreas) {
+    const UINT dpi = Dpi();
+    const SIZE pixels = Pixels(), points = ToPoints(pixels, dpi);
+    if (points.cx <= 0 || points.cy <= 0) return;
+    std::vector<Rect> areas;
+    for (const RECT& area : pixelAreas) areas.push_back(CoveredPoints(area, dpi));
+    if (!picture_ || picture_->Width() != points.cx || picture_->Height() != points.cy) {
       surface_.reset();
-      picture_ = std::make_unique<Picture>(client.right, client.bottom);
+      picture_ = std::make_unique<Picture>(points.cx, points.cy);
       surface_ = std::make_unique<PictureSurface>(*picture_);
-      areas = {{0, 0, client.right, client.bottom}};
+      areas = {{0, 0, points.cx, points.cy}};
     }
     stale_ = false;
-    owner_.Paint(*surface_, client.right, client.bottom, areas);
+    owner_.Paint(*surface_, points.cx, points.cy, areas);
+  }
+
+  void Show(HDC dc, const RECT& area) const {
+    if (!picture_) return;
+    CopyStretchedPixels(dc, PixelsOf(*picture_), static_cast<int>(picture_->Width()),
+                        static_cast<int>(picture_->Height()), Pixels(), area);
   }
 
   void Paint(HWND window) {
     HRGN update = CreateRectRgn(0, 0, 0, 0);
     GetUpdateRgn(window, update, FALSE);
-    std::vector<Rect> areas = AreasOf(update);
+    const std::vector<RECT> areas = AreasOf(update);
     DeleteObject(update);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    Render(std::move(areas));
-    if (picture_) CopyPixels(dc, PixelsOf(*picture_), static_cast<int>(picture_->Width()), static_cast<int>(picture_->Height()),
-                 paint.rcPaint);
+    Render(areas);
+    Show(dc, paint.rcPaint);
     EndPaint(window, &paint);
   }
 
   // A label lying on the canvas paints what the canvas shows beneath it.
   void PrintTo(HDC dc) {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    if (stale_ || !picture_) Render({{0, 0, client.right, client.bottom}});
-    if (picture_) CopyPixels(dc, PixelsOf(*picture_), static_cast<int>(picture_->Width()), static_cast<int>(picture_->Height()),
-                 client);
+    const RECT client{0, 0, Pixels().cx, Pixels().cy};
+    if (stale_ || !picture_) Render({client});
+    Show(dc, client);
   }
 
   DesktopCanvas& owner_;

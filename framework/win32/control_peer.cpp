@@ -11,6 +11,16 @@ namespace framework::win32 {
 HWND HandleOf(backend::WindowPeer& window) { return dynamic_cast<NativeWindow&>(window).Handle(); }
 HWND HandleOf(backend::ControlPeer& control) { return dynamic_cast<NativeWindow&>(control).Handle(); }
 
+void RescaleControlsOn(HWND window) {
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM) -> BOOL {
+        if (auto* control = dynamic_cast<ScalesWithDpi*>(BoundTarget(child))) control->Rescale();
+        return TRUE;
+      },
+      0);
+}
+
 WORD NextControlId() {
   static WORD next = 100;
   if (next >= 29999) next = 100;  // menu commands start above

@@ -3,9 +3,11 @@
 #include "framework/win32/win32_api.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "framework/backend/controls.h"
+#include "framework/win32/dpi.h"
 #include "framework/win32/event_loop.h"
 #include "framework/win32/native_window.h"
 
@@ -28,16 +30,38 @@ inline LRESULT PassCharacterToWindow(HWND control, WPARAM wParam, LPARAM lParam)
   return SendMessageW(GetAncestor(control, GA_ROOT), WM_CHAR, wParam, lParam);
 }
 
-// What every control peer does with its child window; Interface is the
-// peer interface (CanvasPeer, LabelPeer, ...).
-template <class Interface>
-class ChildControl : public Interface, public NativeWindow {
+// A control whose size in pixels follows its window's DPI.
+class ScalesWithDpi {
  public:
-  void PlaceOn(backend::WindowPeer& window) override { SetParent(Handle(), HandleOf(window)); }
-  void PlaceOn(backend::ControlPeer& parent) override { SetParent(Handle(), HandleOf(parent)); }
+  virtual ~ScalesWithDpi() = default;
+  // Lays the control out anew at the DPI its window now has.
+  virtual void Rescale() = 0;
+};
+
+// Rescales every control on the window, however deep.
+void RescaleControlsOn(HWND window);
+
+// What every control peer does with its child window; Interface is the
+// peer interface (CanvasPeer, LabelPeer, ...). The geometry is kept in
+// points and placed in pixels at the window's DPI.
+template <class Interface>
+class ChildControl : public Interface, public NativeWindow, public ScalesWithDpi {
+ public:
+  void PlaceOn(backend::WindowPeer& window) override {
+    SetParent(Handle(), HandleOf(window));
+    Rescale();
+  }
+  void PlaceOn(backend::ControlPeer& parent) override {
+    SetParent(Handle(), HandleOf(parent));
+    Rescale();
+  }
   void SetGeometry(const Rect& geometry) override {
-    MoveWindow(Handle(), Clamp(geometry.left), Clamp(geometry.top), Clamp(geometry.width), Clamp(geometry.height),
-               TRUE);
+    geometry_ = geometry;
+    Place();
+  }
+  void Rescale() override {
+    Place();
+    RescaleContent(Dpi());
   }
   void SetVisible(bool visible) override { ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE); }
   void SetEnabled(bool enabled) override { EnableWindow(Handle(), enabled); }
@@ -67,11 +91,24 @@ class ChildControl : public Interface, public NativeWindow {
   void FocusOnClick() {
     if (focus_.byClick) SetFocus(Handle());
   }
+  UINT Dpi() const { return DpiOf(Handle()); }
+  // A position on the control in pixels, as the program sees it.
+  std::int64_t InPoints(int pixels) const { return ToPoints(pixels, Dpi()); }
+  // Fonts and other sizes of the control's own follow the DPI here.
+  virtual void RescaleContent(UINT) {}
 
   backend::FocusRule focus_;
 
  private:
-  static int Clamp(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, -32768, 32767)); }
+  void Place() {
+    if (!geometry_) return;
+    const RECT place = ToPixels(*geometry_, Dpi());
+    MoveWindow(Handle(), Clamp(place.left), Clamp(place.top), Clamp(place.right - place.left),
+               Clamp(place.bottom - place.top), TRUE);
+  }
+  static int Clamp(LONG value) { return std::clamp<LONG>(value, -32768, 32767); }
+
+  std::optional<Rect> geometry_;
 };
 
 }  // namespace framework::win32

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <map>
 
+#include "framework/win32/dpi.h"
 #include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {
@@ -21,11 +22,12 @@ constexpr std::array<GenericFamily, 3> kGenericFamilies{{
     {"serif", VARIABLE_PITCH | FF_ROMAN},
 }};
 
-// The font that message boxes and dialogs use.
-LOGFONTW UserInterfaceFont() {
+// The font that message boxes and dialogs use, at the DPI given.
+LOGFONTW UserInterfaceFont(UINT dpi) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return metrics.lfMessageFont;
+  if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+    return metrics.lfMessageFont;
   LOGFONTW font{};
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
   return font;
@@ -82,22 +84,34 @@ bool IsFontInstalled(const std::wstring& family) {
   return found;
 }
 
-LOGFONTW FontDescription(const FontRequest& request, const FontCatalogue& installed) {
-  LOGFONTW font = UserInterfaceFont();
+LOGFONTW FontDescription(const FontRequest& request, UINT dpi, const FontCatalogue& installed) {
+  LOGFONTW font = UserInterfaceFont(dpi);
   ChooseFace(font, request.families, installed);
-  if (request.pixelSize > 0) font.lfHeight = -request.pixelSize;
+  if (request.pixelSize > 0) font.lfHeight = -ToPixels(request.pixelSize, dpi);
   font.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = request.italic ? TRUE : FALSE;
   font.lfUnderline = request.underline ? TRUE : FALSE;
   return font;
 }
 
-UniqueFont CreateFontFor(const FontRequest& request) {
-  const LOGFONTW font = FontDescription(request);
+UniqueFont CreateFontFor(const FontRequest& request, UINT dpi) {
+  const LOGFONTW font = FontDescription(request, dpi);
   return UniqueFont(CreateFontW(font.lfHeight, font.lfWidth, font.lfEscapement, font.lfOrientation, font.lfWeight,
                                 font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet,
                                 font.lfOutPrecision, font.lfClipPrecision, font.lfQuality, font.lfPitchAndFamily,
                                 font.lfFaceName));
+}
+
+void ControlFont::Request(const FontRequest& request, UINT dpi) {
+  request_ = request;
+  dpi_ = dpi;
+  font_ = CreateFontFor(request_, dpi_);
+}
+
+bool ControlFont::Rescale(UINT dpi) {
+  if (dpi == dpi_) return false;
+  Request(request_, dpi);
+  return true;
 }
 
 }  // namespace framework::win32

@@ -9,10 +9,13 @@
 #include "framework/win32/pixel_blit.h"
 #include "framework/win32/window_classes.h"
 
+#include <vector>
+
 namespace framework::win32 {
 namespace {
 
-// Shows the picture at its own size, centred, over what lies beneath.
+// Shows the picture at its own size in points, centred, over what lies
+// beneath; at a DPI above 96 it is stretched to its pixels, smoothed.
 class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
  public:
   explicit Win32ImageViewerPeer(DesktopImageViewer& owner) : owner_(owner) { CreateChild(kImageViewerClass, 0); }
@@ -29,7 +32,7 @@ class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
       case WM_RBUTTONDOWN:
       case WM_MBUTTONDOWN:
         FocusOnClick();
-        owner_.PointerPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        owner_.PointerPressed(InPoints(GET_X_LPARAM(lParam)), InPoints(GET_Y_LPARAM(lParam)));
         return 0;
       case WM_CHAR:
         return PassCharacterToWindow(window, wParam, lParam);
@@ -55,9 +58,12 @@ class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
     RECT area{};
     GetClientRect(Handle(), &area);
     const int width = static_cast<int>(picture_->Width()), height = static_cast<int>(picture_->Height());
+    const SIZE shown = ToPixels(SIZE{width, height}, Dpi());
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, 0, 0, area.right, area.bottom);
-    BlendPixels(dc, PixelsOf(*picture_), width, height, (area.right - width) / 2, (area.bottom - height) / 2);
+    const std::vector<std::uint32_t> pixels =
+        StretchedPixels(PixelsOf(*picture_), width, height, shown, {0, 0, shown.cx, shown.cy});
+    BlendPixels(dc, pixels, shown.cx, shown.cy, (area.right - shown.cx) / 2, (area.bottom - shown.cy) / 2);
     RestoreDC(dc, saved);
   }
 

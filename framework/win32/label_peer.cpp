@@ -28,14 +28,17 @@ UINT AlignmentFlag(backend::TextAlignment alignment) {
 // presses itself.
 class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
  public:
-  explicit Win32LabelPeer(DesktopLabel& owner) : owner_(owner), font_(CreateFontFor({})) { CreateChild(kLabelClass, 0); }
+  explicit Win32LabelPeer(DesktopLabel& owner) : owner_(owner), font_(DpiOf(Loop().ParkingWindow())) {
+    CreateChild(kLabelClass, 0);
+  }
 
   void SetFont(const FontRequest& font) override {
-    font_ = CreateFontFor(font);
+    font_.Request(font, Dpi());
     InvalidateRect(Handle(), nullptr, FALSE);
   }
   void SetText(const std::string& text) override {
     text_ = Widen(WithWindowsLineEnds(text));
+    SetWindowTextW(Handle(), text_.c_str());  // also names the label for accessibility tools
     InvalidateRect(Handle(), nullptr, FALSE);
   }
   void SetTextColor(std::optional<Color> color) override {
@@ -63,10 +66,12 @@ class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
       case WM_RBUTTONDOWN:
       case WM_MBUTTONDOWN:
         FocusOnClick();
-        owner_.PointerPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        owner_.PointerPressed(InPoints(GET_X_LPARAM(lParam)), InPoints(GET_Y_LPARAM(lParam)));
         return 0;
       case WM_CHAR:
         return PassCharacterToWindow(window, wParam, lParam);
+      case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_.get());
       case WM_ERASEBKGND:
         return 1;
       case WM_PAINT: {
@@ -105,8 +110,12 @@ class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
     DeleteDC(dc);
   }
 
+  void RescaleContent(UINT dpi) override {
+    if (font_.Rescale(dpi)) InvalidateRect(Handle(), nullptr, FALSE);
+  }
+
   DesktopLabel& owner_;
-  UniqueFont font_;
+  ControlFont font_;
   std::wstring text_;
   std::optional<Color> color_;
   backend::TextAlignment alignment_ = backend::TextAlignment::Left;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/raster/raster.h"
 #include "framework/win32/dib_surface.h"
 
 namespace framework::win32 {
@@ -29,6 +30,36 @@ void CopyPixels(HDC target, std::span<const std::uint32_t> pixels, int width, in
   if (right <= left || bottom <= top) return;
   // With a top-down picture the scan lines count from the top too.
   SetDIBitsToDevice(target, left, top, right - left, bottom - top, left, height - bottom, 0, height, pixels.data(),
+                    &info, DIB_RGB_COLORS);
+}
+
+std::vector<std::uint32_t> StretchedPixels(std::span<const std::uint32_t> pixels, int width, int height, SIZE shown,
+                                           const RECT& area) {
+  const int areaWidth = std::max<LONG>(area.right - area.left, 0), areaHeight = std::max<LONG>(area.bottom - area.top, 0);
+  std::vector<std::uint32_t> stretched(static_cast<std::size_t>(areaWidth) * areaHeight, 0);
+  if (stretched.empty() || width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height)
+    return stretched;
+  const raster::Surface target{stretched.data(), areaWidth, areaHeight, areaWidth};
+  const raster::ConstSurface source{pixels.data(), width, height, width};
+  if (shown.cx == width && shown.cy == height) {
+    raster::DrawPicture(target, source, raster::Point{-double(area.left), -double(area.top)});
+  } else {
+    raster::DrawPicture(target, source, raster::Rect{0, 0, double(width), double(height)},
+                        raster::Rect{-double(area.left), -double(area.top), double(shown.cx), double(shown.cy)});
+  }
+  return stretched;
+}
+
+void CopyStretchedPixels(HDC target, std::span<const std::uint32_t> pixels, int width, int height, SIZE shown,
+                         const RECT& area) {
+  if (shown.cx == width && shown.cy == height) return CopyPixels(target, pixels, width, height, area);
+  RECT clipped{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min(area.right, shown.cx),
+               std::min(area.bottom, shown.cy)};
+  if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) return;
+  const int areaWidth = clipped.right - clipped.left, areaHeight = clipped.bottom - clipped.top;
+  const std::vector<std::uint32_t> stretched = StretchedPixels(pixels, width, height, shown, clipped);
+  const BITMAPINFO info = TopDownInfo(areaWidth, areaHeight);
+  SetDIBitsToDevice(target, clipped.left, clipped.top, areaWidth, areaHeight, 0, 0, 0, areaHeight, stretched.data(),
                     &info, DIB_RGB_COLORS);
 }
 

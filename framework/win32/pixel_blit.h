@@ -4,12 +4,24 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace framework::win32 {
 
 // Copies the area of a picture's pixels (rows of 0xAARRGGBB, top row first)
 // to the same place on the device context, as they are.
 void CopyPixels(HDC target, std::span<const std::uint32_t> pixels, int width, int height, const RECT& area);
+
+// The area of the picture stretched over `shown` pixels, smoothed between
+// its pixels (the area's own pixels, rows top-down); at the picture's own
+// size, its pixels as they are.
+std::vector<std::uint32_t> StretchedPixels(std::span<const std::uint32_t> pixels, int width, int height, SIZE shown,
+                                           const RECT& area);
+
+// Copies the area of the picture stretched over `shown` pixels to the same
+// place on the device context.
+void CopyStretchedPixels(HDC target, std::span<const std::uint32_t> pixels, int width, int height, SIZE shown,
+                         const RECT& area);
 
 // Blends the whole picture, its upper left corner at (x, y), over what the
 // device context shows, by each pixel's coverage.

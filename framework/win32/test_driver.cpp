@@ -7,6 +7,7 @@
 #include "framework/picture.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/dib_surface.h"
+#include "framework/win32/dpi.h"
 #include "framework/win32/event_loop.h"
 #include "framework/win32/picture_pixels.h"
 #include "framework/win32/text_encoding.h"
@@ -57,11 +58,13 @@ void ParkRealPointer() {
 }
 
 // Pointer messages go where the system sends them: to the window that
-// holds the capture, else to the window under the pointer.
+// holds the capture, else to the window under the pointer. The position is
+// in points, as the program sees it.
 void SendPointer(backend::ControlPeer& control, UINT message, WPARAM buttons, std::int64_t x, std::int64_t y) {
   ParkRealPointer();
   HWND target = HandleOf(control);
-  POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
+  const UINT dpi = DpiOf(target);
+  POINT point{ToPixels(x, dpi), ToPixels(y, dpi)};
   if (HWND capture = GetCapture())
     MapWindowPoints(target, capture, &point, 1), target = capture;
   else
@@ -194,11 +197,12 @@ bool Win32TestDriver::ChooseMenuItem(backend::WindowPeer& window, const std::str
 // would take the user a second look.
 void Win32TestDriver::ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) {
   const HWND handle = HandleOf(window);
+  const SIZE wanted{ToPixels(width, DpiOf(handle)), ToPixels(height, DpiOf(handle))};
   for (int step = 0; step < 3; ++step) {
     RECT frame{}, client{};
     GetWindowRect(handle, &frame);
     GetClientRect(handle, &client);
-    const LONG dw = static_cast<LONG>(width) - client.right, dh = static_cast<LONG>(height) - client.bottom;
+    const LONG dw = wanted.cx - client.right, dh = wanted.cy - client.bottom;
     if (dw == 0 && dh == 0) break;
     SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left + dw, frame.bottom - frame.top + dh,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -214,7 +218,8 @@ void Win32TestDriver::CloseByUser(backend::WindowPeer& window) {
   Loop().DeliverPending();
 }
 
-// The control and everything on it, painted the way the screen shows it.
+// The control and everything on it, painted the way the screen shows it, in
+// the screen's pixels.
 Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
   const HWND handle = HandleOf(control);
   Loop().DeliverPending();

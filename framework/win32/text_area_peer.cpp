@@ -26,7 +26,9 @@ DWORD AlignmentStyle(backend::TextAlignment alignment) {
 // anew with the same text, place and state.
 class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
  public:
-  explicit Win32TextAreaPeer(DesktopTextArea&) : font_(CreateFontFor({})) { Make(Loop().ParkingWindow()); }
+  explicit Win32TextAreaPeer(DesktopTextArea&) : font_(DpiOf(Loop().ParkingWindow())) {
+    Make(Loop().ParkingWindow());
+  }
 
   std::string Text() const override {
     const int length = GetWindowTextLengthW(Handle());
@@ -38,8 +40,8 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
     SetWindowTextW(Handle(), Widen(WithWindowsLineEnds(text)).c_str());
   }
   void SetFont(const FontRequest& font) override {
-    font_ = CreateFontFor(font);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    font_.Request(font, Dpi());
+    font_.GiveTo(Handle(), true);
   }
   void SetTextColor(std::optional<Color> color) override {
     textColor_ = color;
@@ -86,7 +88,7 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
     AdoptChild(WC_EDITW, Style(), border_ ? WS_EX_CLIENTEDGE : 0);
     if (parent != Loop().ParkingWindow()) SetParent(Handle(), parent);
     SetWindowSubclass(Handle(), EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    font_.GiveTo(Handle(), false);
     SendMessageW(Handle(), EM_SETREADONLY, readOnly_, 0);
   }
 
@@ -155,7 +157,11 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
       EnableScrollBar(window, bar, ESB_DISABLE_BOTH);
   }
 
-  UniqueFont font_;
+  void RescaleContent(UINT dpi) override {
+    if (font_.Rescale(dpi)) font_.GiveTo(Handle(), true);
+  }
+
+  ControlFont font_;
   std::unique_ptr<std::remove_pointer_t<HBRUSH>, BrushDeleter> brush_;
   std::optional<Color> textColor_, backgroundColor_;
   DWORD alignment_ = ES_LEFT;

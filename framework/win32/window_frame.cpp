@@ -1,5 +1,7 @@
 #include "framework/win32/window_frame.h"
 
+#include "framework/win32/dpi.h"
+
 namespace framework::win32 {
 
 FrameStyles StylesFor(const FrameRequest& request) {
@@ -18,9 +20,9 @@ FrameStyles StylesFor(const FrameRequest& request) {
   return styles;
 }
 
-SIZE OuterSize(SIZE content, const FrameStyles& styles, bool hasMenu) {
+SIZE OuterSize(SIZE content, const FrameStyles& styles, bool hasMenu, UINT dpi) {
   RECT frame{0, 0, content.cx, content.cy};
-  AdjustWindowRectEx(&frame, styles.style, hasMenu, styles.exStyle);
+  AdjustWindowRectExForDpi(&frame, styles.style, hasMenu, styles.exStyle, dpi);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -30,9 +32,10 @@ SIZE ContentSize(HWND window) {
   return {client.right, client.bottom};
 }
 
-void ApplyContentLimits(MINMAXINFO& info, const ContentLimits& limits, const FrameStyles& styles, bool hasMenu) {
-  const SIZE smallest = OuterSize(limits.minimum, styles, hasMenu);
-  const SIZE largest = OuterSize(limits.maximum, styles, hasMenu);
+void ApplyContentLimits(MINMAXINFO& info, const ContentLimits& limits, const FrameStyles& styles, bool hasMenu,
+                        UINT dpi) {
+  const SIZE smallest = OuterSize(ToPixels(limits.minimum, dpi), styles, hasMenu, dpi);
+  const SIZE largest = OuterSize(ToPixels(limits.maximum, dpi), styles, hasMenu, dpi);
   info.ptMinTrackSize = {smallest.cx, smallest.cy};
   info.ptMaxTrackSize = {largest.cx, largest.cy};
 }

@@ -4,6 +4,7 @@
 
 #include "framework/desktop_window.h"
 #include "framework/win32/control_peer.h"
+#include "framework/win32/dpi.h"
 #include "framework/win32/keyboard_routing.h"
 #include "framework/win32/text_encoding.h"
 #include "framework/win32/window_classes.h"
@@ -35,15 +36,20 @@ Win32WindowPeer::~Win32WindowPeer() {
 
 void Win32WindowPeer::SetTitle(const std::string& title) { SetWindowTextW(Handle(), Widen(title).c_str()); }
 
+// The frame for the content size in points, at the DPI given.
+SIZE Win32WindowPeer::FrameSize(UINT dpi) const {
+  return OuterSize(ToPixels(content_, dpi), StylesFor(frame_), menuBar_->HasMenu(), dpi);
+}
+
 void Win32WindowPeer::SetContentSize(std::int64_t width, std::int64_t height) {
   content_ = {ToExtent(width), ToExtent(height)};
-  const SIZE outer = OuterSize(content_, StylesFor(frame_), menuBar_->HasMenu());
+  const SIZE outer = FrameSize(DpiOf(Handle()));
   SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ReportSize();
 }
 
 void Win32WindowPeer::MenuBarChanged() {
-  const SIZE outer = OuterSize(content_, StylesFor(frame_), menuBar_->HasMenu());
+  const SIZE outer = FrameSize(DpiOf(Handle()));
   SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   reporting_ = true;
   ReportSize();
@@ -53,9 +59,11 @@ void Win32WindowPeer::MenuBarChanged() {
 // whose menu bar wraps onto more lines grows until its content area is
 // within them again.
 void Win32WindowPeer::KeepContentWithinLimits() {
+  const UINT dpi = DpiOf(Handle());
   const SIZE size = ContentSize(Handle());
-  const LONG dw = std::clamp(size.cx, limits_.minimum.cx, limits_.maximum.cx) - size.cx;
-  const LONG dh = std::clamp(size.cy, limits_.minimum.cy, limits_.maximum.cy) - size.cy;
+  const SIZE minimum = ToPixels(limits_.minimum, dpi), maximum = ToPixels(limits_.maximum, dpi);
+  const LONG dw = std::clamp(size.cx, minimum.cx, maximum.cx) - size.cx;
+  const LONG dh = std::clamp(size.cy, minimum.cy, maximum.cy) - size.cy;
   if (dw == 0 && dh == 0) return;
   RECT frame{};
   GetWindowRect(Handle(), &frame);
@@ -88,7 +96,7 @@ void Win32WindowPeer::ApplyStyles() {
   SetWindowLongPtrW(Handle(), GWL_STYLE, static_cast<LONG_PTR>(styles.style) | visible);
   if (HMENU system = GetSystemMenu(Handle(), FALSE))
     EnableMenuItem(system, SC_CLOSE, MF_BYCOMMAND | (styles.closeButton ? MF_ENABLED : MF_GRAYED));
-  const SIZE outer = OuterSize(content_, styles, menuBar_->HasMenu());
+  const SIZE outer = FrameSize(DpiOf(Handle()));
   SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -160,12 +168,24 @@ void Win32WindowPeer::FillBackground(HDC dc, const RECT& area) const {
   }
 }
 
+// The program sees the content size in points: a new DPI that keeps it
+// is no resize.
 void Win32WindowPeer::ReportSize() {
-  const SIZE size = ContentSize(Handle());
+  const SIZE size = ToPoints(ContentSize(Handle()), DpiOf(Handle()));
   if (!reporting_ || IsIconic(Handle()) || (size.cx == reported_.cx && size.cy == reported_.cy)) return;
   content_ = size;
   reported_ = size;
   owner_.ContentResized(size.cx, size.cy);
+}
+
+// On a monitor of another scale the window takes the place Windows
+// suggests, which keeps its content size in points (WM_GETDPISCALEDSIZE),
+// and its controls and their fonts are made again at the new DPI.
+void Win32WindowPeer::MoveToNewDpi(const RECT& suggested) {
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  RescaleControlsOn(Handle());
+  InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 // A key with a text reaches the window as characters; one outside the basic
@@ -214,7 +234,14 @@ std::optional<LRESULT> Win32WindowPeer::HandleMessage(HWND window, UINT message,
       ReportSize();
       return 0;
     case WM_GETMINMAXINFO:
-      ApplyContentLimits(*reinterpret_cast<MINMAXINFO*>(lParam), limits_, StylesFor(frame_), menuBar_->HasMenu());
+      ApplyContentLimits(*reinterpret_cast<MINMAXINFO*>(lParam), limits_, StylesFor(frame_), menuBar_->HasMenu(),
+                         DpiOf(window));
+      return 0;
+    case WM_GETDPISCALEDSIZE:
+      *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<UINT>(wParam));
+      return TRUE;
+    case WM_DPICHANGED:
+      MoveToNewDpi(*reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_CLOSE:
       owner_.RaiseClosing();  // the core lets go of the window, which goes out of sight

@@ -45,6 +45,8 @@ class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, public 
   std::optional<LRESULT> HandleKeyText(WPARAM character);
   void ApplyStyles();
   void FillBackground(HDC dc, const RECT& area) const;
+  SIZE FrameSize(UINT dpi) const;
+  void MoveToNewDpi(const RECT& suggested);
   void ReportSize();
   void KeepContentWithinLimits();
   LRESULT DefaultButton() const;
@@ -53,7 +55,7 @@ class Win32WindowPeer : public backend::WindowPeer, public NativeWindow, public 
   std::unique_ptr<Win32MenuBarPeer> menuBar_;
   FrameRequest frame_;
   ContentLimits limits_;
-  SIZE content_{100, 100};
+  SIZE content_{100, 100};  // in points, as reported_
   SIZE reported_{-1, -1};
   std::optional<COLORREF> background_;
   std::optional<WINDOWPLACEMENT> beforeFullScreen_;

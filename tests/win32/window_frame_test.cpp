@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "framework/win32/dpi.h"
+
 namespace {
 
 using framework::win32::ApplyContentLimits;
@@ -34,6 +39,7 @@ class FramedWindow {
     }
     window_ = CreateWindowExW(styles.exStyle, L"FrameTestWindow", L"frame", styles.style, 10, 10, 100, 100,
                               nullptr, menu, GetModuleHandleW(nullptr), this);
+    dpi_ = framework::win32::DpiOf(window_);
   }
   ~FramedWindow() { DestroyWindow(window_); }
 
@@ -42,7 +48,7 @@ class FramedWindow {
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return ContentSize(window_);
   }
-  SIZE ResizeContent(SIZE content) { return ResizeOuter(OuterSize(content, styles_, withMenu_)); }
+  SIZE ResizeContent(SIZE content) { return ResizeOuter(OuterSize(content, styles_, withMenu_, dpi_)); }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -51,7 +57,8 @@ class FramedWindow {
                         reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* self = reinterpret_cast<FramedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_GETMINMAXINFO && self) {
-      ApplyContentLimits(*reinterpret_cast<MINMAXINFO*>(lParam), self->limits_, self->styles_, self->withMenu_);
+      ApplyContentLimits(*reinterpret_cast<MINMAXINFO*>(lParam), self->limits_, self->styles_, self->withMenu_,
+                         self->dpi_);
       return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -60,6 +67,7 @@ class FramedWindow {
   FrameStyles styles_;
   bool withMenu_;
   ContentLimits limits_;
+  UINT dpi_ = framework::win32::kPointsDpi;
   HWND window_ = nullptr;
 };
 
@@ -96,27 +104,44 @@ TEST(WindowFrame, ContentSizeExcludesFrameTitleAndMenuBar) {
     }
 }
 
-TEST(WindowFrame, ResizingStaysWithinTheContentLimits) {
-  const ContentLimits limits{{64, 64}, {700, 500}};
-  FramedWindow window(StylesFor({}), true, limits);
+// The limits count in points; the frame stops at them in pixels at the
+// window's DPI. The screen's DPI picks the row: CTest runs these cases on
+// screens of each scale.
+TEST(WindowFrame, ResizingStaysWithinTheContentLimitsAtTheScreensDpi) {
+  struct Case {
+    UINT dpi;
+    SIZE smallest, largest;
+  };
+  const Case cases[] = {
+      {96, {64, 64}, {500, 400}},
+      {120, {80, 80}, {625, 500}},
+      {144, {96, 96}, {750, 600}},
+      {192, {128, 128}, {1000, 800}},
+  };
+  const Case* c = std::find_if(std::begin(cases), std::end(cases), [](const Case& row) { return row.dpi == GetDpiForSystem(); });
+  if (c == std::end(cases)) GTEST_SKIP() << "no row for " << GetDpiForSystem() << " DPI";
+  FramedWindow window(StylesFor({}), true, {{64, 64}, {500, 400}});
   ASSERT_TRUE(window.Handle());
+  ASSERT_EQ(framework::win32::DpiOf(window.Handle()), c->dpi);
   const SIZE smallest = window.ResizeOuter({10, 10});
-  EXPECT_EQ(smallest.cx, 64);
-  EXPECT_EQ(smallest.cy, 64);
+  EXPECT_EQ(smallest.cx, c->smallest.cx);
+  EXPECT_EQ(smallest.cy, c->smallest.cy);
   const SIZE largest = window.ResizeOuter({5000, 5000});
-  EXPECT_EQ(largest.cx, 700);
-  EXPECT_EQ(largest.cy, 500);
+  EXPECT_EQ(largest.cx, c->largest.cx);
+  EXPECT_EQ(largest.cy, c->largest.cy);
 }
 
-// The screen is larger than the limits: a maximised window stays within them.
+// The screen is larger than the limits (in points): a maximised window stays
+// within them.
 TEST(WindowFrame, MaximisingStaysWithinTheContentLimits) {
   const ContentLimits limits{{64, 64}, {300, 200}};
   FramedWindow window(StylesFor({}), true, limits);
   ASSERT_TRUE(window.Handle());
   ShowWindow(window.Handle(), SW_SHOWMAXIMIZED);
   const SIZE content = framework::win32::ContentSize(window.Handle());
-  EXPECT_LE(content.cx, 300);
-  EXPECT_LE(content.cy, 200);
+  const int dpi = static_cast<int>(framework::win32::DpiOf(window.Handle()));
+  EXPECT_LE(content.cx, MulDiv(300, dpi, 96));
+  EXPECT_LE(content.cy, MulDiv(200, dpi, 96));
 }
 
 }  // namespace
