@@ -6,7 +6,7 @@
 
 namespace framework {
 
-void DesktopCanvas::Constructor() { SetPeer(backend::ActiveToolkit().NewCanvas(*this)); }
+void DesktopCanvas::Constructor() { SetPeer(backend::NewCanvasPeer(*this)); }
 
 void DesktopCanvas::SetAllowFocus(bool allow) {
   allowFocus_ = allow;

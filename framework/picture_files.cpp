@@ -18,7 +18,7 @@ std::string& ResourceFolderOverride() {
   return folder;
 }
 
-backend::Pictures& Codec() { return backend::ActiveToolkit().PictureServices(); }
+backend::Pictures& Codec() { return backend::PictureServices(); }
 
 // A name that could reach outside the folder is never looked up.
 bool StaysInFolder(const std::string& name) {
@@ -48,7 +48,7 @@ void CheckTarget(const std::string& path) {
 std::string ApplicationResourceFolder() {
   const std::string& chosen = ResourceFolderOverride();
   if (!chosen.empty()) return chosen;
-  return fs::path(backend::ActiveToolkit().FileServices().ExecutablePath()).parent_path().string();
+  return fs::path(backend::FileServices().ExecutablePath()).parent_path().string();
 }
 
 void SetApplicationResourceFolder(const std::string& folder) { ResourceFolderOverride() = folder; }
@@ -76,7 +76,7 @@ void Picture::Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t 
   } catch (const IOException& failure) {
     Fail(path, failure.Message());
   }
-  backend::Files& files = backend::ActiveToolkit().FileServices();
+  backend::Files& files = backend::FileServices();
   try {
     files.WriteReplacing(path, bytes);
   } catch (const backend::FolderTakesNoNewFilesException&) {

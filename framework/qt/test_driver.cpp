@@ -1,5 +1,3 @@
-#include "framework/qt/test_driver.h"
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
@@ -9,12 +7,33 @@
 #include <QWindow>
 #include <cstring>
 
+#include "framework/backend/test_driver.h"
 #include "framework/picture.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/window_peer.h"
 
 namespace framework::qt {
 namespace {
+
+// Sends Qt's own input events to the widgets, as the platform plugin does
+// for the user's input.
+class TestDriver : public backend::TestDriver {
+ public:
+  void ProcessPendingEvents() override;
+  bool WaitUntilShown(backend::WindowPeer& window) override;
+  bool IsShown(backend::WindowPeer& window) override;
+  void PressKey(backend::WindowPeer& window, const std::string& text) override;
+  bool HasFocus(backend::ControlPeer& control) override;
+  void TypeText(backend::ControlPeer& control, const std::string& text) override;
+  void PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) override;
+  void PointerPress(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;
+  void PointerRelease(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;
+  void Click(backend::ControlPeer& control) override;
+  bool ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) override;
+  void ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) override;
+  void CloseByUser(backend::WindowPeer& window) override;
+  Ref<Picture> Grab(backend::ControlPeer& control) override;
+};
 
 WindowWidget& WidgetOf(backend::WindowPeer& window) { return *static_cast<WindowPeer&>(window).Widget(); }
 
@@ -146,3 +165,12 @@ Ref<Picture> TestDriver::Grab(backend::ControlPeer& control) {
 }
 
 }  // namespace framework::qt
+
+namespace framework::backend {
+
+TestDriver& ActiveTestDriver() {
+  static qt::TestDriver driver;
+  return driver;
+}
+
+}  // namespace framework::backend
