@@ -33,7 +33,6 @@ void DesktopCanvas::PointerReleased(std::int64_t x, std::int64_t y) {
 
 void DesktopCanvas::Paint(backend::DrawingSurface& surface, double width, double height,
                           const std::vector<Rect>& areas) {
-  ++paints_;
   Graphics g(surface, width, height);
   if (paint_) Dispatch([&] { paint_(*this, g, areas); });
   g.Detach();

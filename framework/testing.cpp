@@ -50,6 +50,8 @@ void ResizeContent(const DesktopWindow& window, std::int64_t width, std::int64_t
 
 void CloseByUser(const DesktopWindow& window) { Driver().CloseByUser(window.Peer()); }
 
+int PaintCount(const DesktopUIControl& control) { return Driver().PaintCount(control.Peer()); }
+
 Ref<Picture> Grab(const DesktopUIControl& control) { return Driver().Grab(control.Peer()); }
 
 void RecordMessageBoxes(std::function<void(const std::string&)> recorder) {

@@ -51,6 +51,9 @@ class TestDriver {
   virtual void ResizeContent(WindowPeer& window, std::int64_t width, std::int64_t height) = 0;
   // Closes the window as its close button does.
   virtual void CloseByUser(WindowPeer& window) = 0;
+  // How many times the control has been painted since the driver was first
+  // asked about it (0 then).
+  virtual int PaintCount(ControlPeer& control) = 0;
   // What the control shows on screen now, as a picture of its size.
   virtual Ref<Picture> Grab(ControlPeer& control) = 0;
 };

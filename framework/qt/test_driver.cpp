@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <cstring>
+#include <map>
 
 #include "framework/backend/test_driver.h"
 #include "framework/picture.h"
@@ -32,7 +33,30 @@ class TestDriver : public backend::TestDriver {
   bool ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) override;
   void ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) override;
   void CloseByUser(backend::WindowPeer& window) override;
+  int PaintCount(backend::ControlPeer& control) override;
   Ref<Picture> Grab(backend::ControlPeer& control) override;
+};
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  int Count(QWidget& widget) {
+    if (!counts_.contains(&widget)) {
+      counts_[&widget] = 0;
+      widget.installEventFilter(this);
+      QObject::connect(&widget, &QObject::destroyed, this, [this](QObject* gone) { counts_.erase(gone); });
+    }
+    return counts_[&widget];
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++counts_[watched];
+    return false;
+  }
+
+ private:
+  std::map<QObject*, int> counts_;
 };
 
 WindowWidget& WidgetOf(backend::WindowPeer& window) { return *static_cast<WindowPeer&>(window).Widget(); }
@@ -153,6 +177,11 @@ void TestDriver::ResizeContent(backend::WindowPeer& window, std::int64_t width, 
 void TestDriver::CloseByUser(backend::WindowPeer& window) {
   WidgetOf(window).close();
   ProcessPendingEvents();
+}
+
+int TestDriver::PaintCount(backend::ControlPeer& control) {
+  static auto* counter = new PaintCounter;  // outlives every widget it watches
+  return counter->Count(WidgetOf(control));
 }
 
 Ref<Picture> TestDriver::Grab(backend::ControlPeer& control) {

@@ -1,6 +1,9 @@
 #include "framework/win32/win32_api.h"
 
+#include <commctrl.h>
+
 #include <cstring>
+#include <map>
 
 #include "framework/backend/test_driver.h"
 #include "framework/picture.h"
@@ -31,8 +34,26 @@ class Win32TestDriver : public backend::TestDriver {
   bool ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) override;
   void ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) override;
   void CloseByUser(backend::WindowPeer& window) override;
+  int PaintCount(backend::ControlPeer& control) override;
   Ref<Picture> Grab(backend::ControlPeer& control) override;
 };
+
+constexpr UINT_PTR kPaintCounterId = 0x5041;
+
+// The WM_PAINT messages of each window watched so far.
+std::map<HWND, int>& PaintCounts() {
+  static std::map<HWND, int> counts;
+  return counts;
+}
+
+LRESULT CALLBACK CountPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_PAINT) ++PaintCounts()[window];
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &CountPaints, kPaintCounterId);
+    PaintCounts().erase(window);
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
 
 constexpr ULONGLONG kShowTimeLimitMs = 10000;
 
@@ -234,6 +255,15 @@ void Win32TestDriver::CloseByUser(backend::WindowPeer& window) {
 }
 
 // The control and everything on it, painted the way the screen shows it.
+int Win32TestDriver::PaintCount(backend::ControlPeer& control) {
+  const HWND handle = HandleOf(control);
+  if (!PaintCounts().contains(handle)) {
+    PaintCounts()[handle] = 0;
+    SetWindowSubclass(handle, &CountPaints, kPaintCounterId, 0);
+  }
+  return PaintCounts()[handle];
+}
+
 Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
   const HWND handle = HandleOf(control);
   Loop().DeliverPending();
