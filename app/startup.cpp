@@ -8,6 +8,7 @@
 #include "info/win_about.h"
 #include "info/win_license.h"
 #include "framework/cast.h"
+#include "framework/program_entry.h"
 
 namespace {
 
@@ -84,3 +85,5 @@ const framework::Initializer kProgramInitializers[8] = {
     {"winLicense.__ctblinit", &winLicense::ctblinit},
     {"winAbout.__ctblinit", &winAbout::ctblinit},
 };
+
+const framework::ProgramStart framework::kProgramStart{&RunProgram, kProgramInitializers};

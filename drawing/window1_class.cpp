@@ -1,7 +1,7 @@
 // Window1's registration with the framework: its class table, the implicit
 // instance accessor and the event-handled query.
 
-#include "app/window_class.h"
+#include "framework/window_class.h"
 #include "drawing/window1.h"
 
 namespace {
@@ -57,18 +57,18 @@ std::unique_ptr<framework::ClassTable> BuildWindow1Class() {
           Own("Window1.ClampValue", "(Double, Double, Double) As Double", Visibility::Private),
           Own("Window1.SaveBufferAsPNG", "()"),
       })
-      .Hook(framework::Events::Layout, program::Hook(&Window1::Layout))
-      .Hook(framework::Events::CreateControls, program::Hook(&Window1::CreateControls))
+      .Hook(framework::Events::Layout, framework::Hook(&Window1::Layout))
+      .Hook(framework::Events::CreateControls, framework::Hook(&Window1::CreateControls))
       .Hook(framework::Events::AddMenuHandlers,
             [](Object& self, const EventArgs& args) {
               static_cast<Window1&>(self).AddMenuHandlers(args.object);
               return false;
             })
-      .Hook(framework::Events::Closing, program::Hook(&Window1::Event_Closing))
+      .Hook(framework::Events::Closing, framework::Hook(&Window1::Event_Closing))
       .Hook(framework::Events::KeyDown,
             [](Object& self, const EventArgs& args) { return static_cast<Window1&>(self).Event_KeyDown(args.key); })
-      .Hook(framework::Events::Resized, program::Hook(&Window1::Event_Resized))
-      .Hook(framework::Events::Opening, program::Hook(&Window1::Event_Opening))
+      .Hook(framework::Events::Resized, framework::Hook(&Window1::Event_Resized))
+      .Hook(framework::Events::Opening, framework::Hook(&Window1::Event_Opening))
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<Object>(std::make_shared<Window1>()); })
       .Build();
@@ -81,7 +81,7 @@ framework::ClassTableSlot window1Class(BuildWindow1Class);
 void Window1::ctblinit() { window1Class.Init(); }
 const framework::ClassTable& Window1::Lookup() { return window1Class.Get(); }
 
-framework::Ref<Window1> Window1::ImplicitInstance() { return program::ImplicitWindow<Window1>(Lookup()); }
+framework::Ref<Window1> Window1::ImplicitInstance() { return framework::ImplicitWindow<Window1>(Lookup()); }
 
 bool Window1::IsEventImplemented(const std::string& eventName) const {
   return framework::IsEventHandled(*this, "Window1", eventName, true);

@@ -1,6 +1,6 @@
 // The main window's menu items and the registration of its menu handlers.
 
-#include "app/window_class.h"
+#include "framework/window_class.h"
 #include "drawing/window1.h"
 #include "framework/cast.h"
 

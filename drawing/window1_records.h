@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/window_record.h"
+#include "framework/window_record.h"
 #include "framework/desktop_ui_control.h"
 #include "framework/layout_record.h"
 
 namespace window1_records {
 
-inline constexpr program::WindowSettings kWindowSettings{600, 600, "Tessaly Prismelle", true, true, true, true, true};
-inline constexpr auto kWindow = program::WindowRecord<kWindowSettings>();
+inline constexpr framework::WindowSettings kWindowSettings{600, 600, "Tessaly Prismelle", true, true, true, true, true};
+inline constexpr auto kWindow = framework::WindowRecord<kWindowSettings>();
 
 // Where a control lies and how it follows the window: the entries both
 // controls' records begin with.

@@ -25,7 +25,7 @@ void DesktopApplication::x_SetVersionData(std::int64_t major, std::int64_t minor
 }
 
 Ref<FolderItem> DesktopApplication::ExecutableFile() const {
-  return std::make_shared<FolderItem>(backend::ActiveToolkit().FileServices().ExecutablePath());
+  return std::make_shared<FolderItem>(backend::FileServices().ExecutablePath());
 }
 
 // Every backend scales for high-DPI screens and follows the desktop's

@@ -1,5 +1,7 @@
 #include "framework/desktop_bevel_button.h"
 
+#include <algorithm>
+
 #include "framework/backend/toolkit.h"
 #include "framework/color.h"
 #include "framework/runtime.h"
@@ -13,9 +15,46 @@ backend::TextAlignment CaptionAlignmentOf(std::int64_t alignment) {
                           : backend::TextAlignment::Centre;
 }
 
+// The colour with its brightness (HSV value) multiplied by the factor; a
+// brightness beyond full takes saturation away instead, so that even a
+// fully bright colour shows lighter.
+Color Brightened(Color colour, double factor) {
+  const double red = colour.Red() / 255.0, green = colour.Green() / 255.0, blue = colour.Blue() / 255.0;
+  const double highest = std::max({red, green, blue}), lowest = std::min({red, green, blue});
+  if (highest == 0) return colour;
+  const double range = highest - lowest;
+  double hue = 0;
+  if (range > 0) {
+    if (highest == red) hue = (green - blue) / range;
+    else if (highest == green) hue = 2 + (blue - red) / range;
+    else hue = 4 + (red - green) / range;
+  }
+  double saturation = range / highest, value = highest * factor;
+  if (value > 1) {
+    saturation = std::max(0.0, saturation - (value - 1));
+    value = 1;
+  }
+  return Color::HSV(hue / 6, saturation, value, colour.Transparency());
+}
+
+constexpr double kHeldFaceDarkening = 1.15, kLightEdge = 1.30, kDarkEdge = 1.60;
+constexpr std::int64_t kCaptionInset = 4;
+
 }  // namespace
 
-void DesktopBevelButton::Constructor() { SetPeer(backend::ActiveToolkit().NewBevelButton(*this)); }
+backend::BevelShades DesktopBevelButton::ShadesFor(Color face, bool held) {
+  if (held) {
+    // The face sinks: darker, its edges lit the other way round.
+    const Color sunk = Brightened(face, 1 / kHeldFaceDarkening);
+    return {sunk, Brightened(sunk, 1 / kDarkEdge), Brightened(sunk, kLightEdge)};
+  }
+  return {face, Brightened(face, kLightEdge), Brightened(face, 1 / kDarkEdge)};
+}
+
+void DesktopBevelButton::Constructor() {
+  SetPeer(backend::NewBevelButtonPeer(*this));
+  ShowLook();
+}
 
 void DesktopBevelButton::SetCaption(const std::string& caption) {
   static_cast<backend::BevelButtonPeer&>(Peer()).SetCaption(caption);
@@ -23,11 +62,15 @@ void DesktopBevelButton::SetCaption(const std::string& caption) {
 }
 
 void DesktopBevelButton::ShowLook() {
+  auto& peer = static_cast<backend::BevelButtonPeer&>(Peer());
+  const Color face = hasBackgroundColor_ && backgroundColor_ ? backgroundColor_->ToColor() : peer.PlatformFace();
   backend::BevelLook look;
-  if (hasBackgroundColor_ && backgroundColor_) look.face = backgroundColor_->ToColor();
+  look.released = ShadesFor(face, false);
+  look.held = ShadesFor(face, true);
   if (textColor_) look.caption = textColor_->ToColor();
   look.alignment = CaptionAlignmentOf(captionAlignment_);
-  static_cast<backend::BevelButtonPeer&>(Peer()).SetLook(look);
+  look.captionInset = kCaptionInset;
+  peer.SetLook(look);
 }
 
 void DesktopBevelButton::SetCaptionAlignment(std::int64_t alignment) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "framework/backend/controls.h"
+#include "framework/color.h"
 #include "framework/plugin_control.h"
 
 namespace framework {
@@ -45,6 +47,9 @@ class DesktopBevelButton : public PluginControl {
   using DesktopUIControl::SetFontUnit;
   using DesktopUIControl::SetItalic;
   using DesktopUIControl::SetUnderline;
+
+  // How the button shows with this face colour, released or held down.
+  static backend::BevelShades ShadesFor(Color face, bool held);
 
   // Called by the backend for a click; runs the program's handler, if any.
   void RaisePressed();

@@ -5,7 +5,7 @@
 
 namespace framework {
 
-void DesktopButton::Constructor() { SetPeer(backend::ActiveToolkit().NewButton(*this)); }
+void DesktopButton::Constructor() { SetPeer(backend::NewButtonPeer(*this)); }
 
 backend::ButtonPeer& DesktopButton::ButtonPeer() const { return static_cast<backend::ButtonPeer&>(Peer()); }
 

@@ -6,7 +6,7 @@
 
 namespace framework {
 
-void DesktopCanvas::Constructor() { SetPeer(backend::ActiveToolkit().NewCanvas(*this)); }
+void DesktopCanvas::Constructor() { SetPeer(backend::NewCanvasPeer(*this)); }
 
 void DesktopCanvas::SetAllowFocus(bool allow) {
   allowFocus_ = allow;
@@ -33,7 +33,6 @@ void DesktopCanvas::PointerReleased(std::int64_t x, std::int64_t y) {
 
 void DesktopCanvas::Paint(backend::DrawingSurface& surface, double width, double height,
                           const std::vector<Rect>& areas) {
-  ++paints_;
   Graphics g(surface, width, height);
   if (paint_) Dispatch([&] { paint_(*this, g, areas); });
   g.Detach();

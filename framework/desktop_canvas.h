@@ -44,8 +44,6 @@ class DesktopCanvas : public DesktopUIControl {
   // Paints the canvas through the surface; without a paint handler the
   // canvas stays as the backend leaves it.
   void Paint(backend::DrawingSurface& surface, double width, double height, const std::vector<Rect>& areas);
-  // How many times the canvas was painted so far.
-  int PaintCount() const { return paints_; }
 
  protected:
   backend::FocusRule FocusRuleNow() const override { return {allowFocus_, allowFocus_ && TabStop()}; }
@@ -56,7 +54,6 @@ class DesktopCanvas : public DesktopUIControl {
   MoveHandler mouseMove_, mouseDrag_, mouseUp_;
   PaintHandler paint_;
   bool dragging_ = false;
-  int paints_ = 0;
 };
 
 }  // namespace framework

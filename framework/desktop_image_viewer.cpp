@@ -6,13 +6,25 @@
 
 namespace framework {
 
-void DesktopImageViewer::Constructor() { SetPeer(backend::ActiveToolkit().NewImageViewer(*this)); }
+void DesktopImageViewer::Constructor() { SetPeer(backend::NewImageViewerPeer(*this)); }
 
 void DesktopImageViewer::SetImage(const Ref<Picture>& image) {
   // The viewer reads the pixels whenever it paints: the picture it shows is
   // held until the next one is in place.
-  static_cast<backend::ImageViewerPeer&>(Peer()).SetPicture(image.get());
+  ShowImage(image);
   image_ = image;
+}
+
+// The picture's centre lies on the viewer's; a picture larger than the
+// viewer is cut off evenly on both sides.
+void DesktopImageViewer::ShowImage(const Ref<Picture>& image) {
+  auto& peer = static_cast<backend::ImageViewerPeer&>(Peer());
+  if (!image) return peer.SetPicture(nullptr, 0, 0);
+  peer.SetPicture(image.get(), (Width() - image->Width()) / 2, (Height() - image->Height()) / 2);
+}
+
+void DesktopImageViewer::GeometryChanged() {
+  if (image_) ShowImage(image_);
 }
 
 bool DesktopImageViewer::PointerPressed(std::int64_t x, std::int64_t y) {

@@ -31,8 +31,11 @@ class DesktopImageViewer : public PluginControl {
  protected:
   // Not by a click: the Tab key alone brings the focus to a viewer.
   backend::FocusRule FocusRuleNow() const override { return {false, TabStop()}; }
+  void GeometryChanged() override;
 
  private:
+  void ShowImage(const Ref<Picture>& image);
+
   Ref<Picture> image_;
   MouseHandler mouseDown_;
 };

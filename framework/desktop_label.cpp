@@ -7,7 +7,7 @@
 
 namespace framework {
 
-void DesktopLabel::Constructor() { SetPeer(backend::ActiveToolkit().NewLabel(*this)); }
+void DesktopLabel::Constructor() { SetPeer(backend::NewLabelPeer(*this)); }
 
 backend::LabelPeer& DesktopLabel::LabelPeer() const { return static_cast<backend::LabelPeer&>(Peer()); }
 

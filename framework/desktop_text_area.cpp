@@ -13,7 +13,7 @@ std::optional<Color> ColorOf(const Ref<ColorGroup>& group) {
 
 }  // namespace
 
-void DesktopTextArea::Constructor() { SetPeer(backend::ActiveToolkit().NewTextArea(*this)); }
+void DesktopTextArea::Constructor() { SetPeer(backend::NewTextAreaPeer(*this)); }
 
 backend::TextAreaPeer& DesktopTextArea::TextPeer() const { return static_cast<backend::TextAreaPeer&>(Peer()); }
 

@@ -37,6 +37,7 @@ void DesktopUIControl::SetTabStop(bool tabStop) {
 void DesktopUIControl::SetGeometry(const Rect& geometry) {
   Peer().SetGeometry(geometry);
   geometry_ = geometry;
+  GeometryChanged();
 }
 
 void DesktopUIControl::SetLeft(std::int64_t left) {

@@ -88,6 +88,8 @@ class DesktopUIControl : public Object {
   // How the control takes the keyboard focus now; a control of the base
   // class, such as a label, never takes it.
   virtual backend::FocusRule FocusRuleNow() const { return {}; }
+  // Called after the control's place or size changed.
+  virtual void GeometryChanged() {}
   // Hands the native control its focus rule after a change of it.
   void ApplyFocusRule();
 

@@ -14,7 +14,7 @@
 
 namespace framework {
 
-DesktopWindow::DesktopWindow() : peer_(backend::ActiveToolkit().NewWindow(*this)) {}
+DesktopWindow::DesktopWindow() : peer_(backend::NewWindowPeer(*this)) {}
 
 DesktopWindow::~DesktopWindow() = default;
 
@@ -142,7 +142,7 @@ void DesktopWindow::RaiseClosing() {
   // The window outlives the toolkit event that closed it; the framework lets
   // go of it once control is back in the event loop.
   Runtime().closedWindows.push_back(self);
-  backend::ActiveToolkit().Loop().Post([] { ReleaseClosedWindows(); });
+  backend::Loop().Post([] { ReleaseClosedWindows(); });
   Dispatch([&] { RaiseEvent(*this, Events::Closing); });
 }
 

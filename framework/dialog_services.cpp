@@ -7,12 +7,12 @@
 namespace framework {
 namespace {
 
-void ShowMessageBox(const std::string& text) { backend::ActiveToolkit().MessageBoxServices().Show(text); }
+void ShowMessageBox(const std::string& text) { backend::MessageBoxServices().Show(text); }
 
-void OpenInBrowser(const std::string& url) { backend::ActiveToolkit().UrlServices().Open(url); }
+void OpenInBrowser(const std::string& url) { backend::UrlServices().Open(url); }
 
 Ref<FolderItem> AskForSaveFile(const SaveFileDialog& dialog) {
-  const auto path = backend::ActiveToolkit().DialogServices().AskForSaveFile(SaveFileRequestFor(dialog));
+  const auto path = backend::DialogServices().AskForSaveFile(SaveFileRequestFor(dialog));
   return path ? std::make_shared<FolderItem>(*path) : nullptr;
 }
 

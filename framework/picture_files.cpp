@@ -19,7 +19,7 @@ std::string& ResourceFolderOverride() {
   return folder;
 }
 
-backend::Pictures& Codec() { return backend::ActiveToolkit().PictureServices(); }
+backend::Pictures& Codec() { return backend::PictureServices(); }
 
 // A name that could reach outside the folder is never looked up.
 bool StaysInFolder(const std::string& name) {
@@ -50,7 +50,7 @@ void CheckTarget(const std::string& path) {
 std::string ApplicationResourceFolder() {
   const std::string& chosen = ResourceFolderOverride();
   if (!chosen.empty()) return chosen;
-  return Utf8FromPath(PathFromUtf8(backend::ActiveToolkit().FileServices().ExecutablePath()).parent_path());
+  return Utf8FromPath(PathFromUtf8(backend::FileServices().ExecutablePath()).parent_path());
 }
 
 void SetApplicationResourceFolder(const std::string& folder) { ResourceFolderOverride() = folder; }
@@ -80,7 +80,7 @@ void Picture::Save(const Ref<FolderItem>& file, SaveFormat format, std::int64_t 
   } catch (const IOException& failure) {
     Fail(path, failure.Message());
   }
-  backend::Files& files = backend::ActiveToolkit().FileServices();
+  backend::Files& files = backend::FileServices();
   try {
     files.WriteReplacing(path, bytes);
   } catch (const backend::FolderTakesNoNewFilesException&) {

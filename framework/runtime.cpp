@@ -34,7 +34,7 @@ RuntimeState& Runtime() {
 
 namespace {
 
-backend::EventLoop& Loop() { return backend::ActiveToolkit().Loop(); }
+backend::EventLoop& Loop() { return backend::Loop(); }
 
 // The framework's own class tables, registered before the program's.
 const Initializer kFrameworkInitializers[] = {

@@ -5,7 +5,7 @@
 namespace framework::SpecialFolder {
 
 Ref<FolderItem> Desktop() {
-  return std::make_shared<FolderItem>(backend::ActiveToolkit().FileServices().DesktopFolder());
+  return std::make_shared<FolderItem>(backend::FileServices().DesktopFolder());
 }
 
 }  // namespace framework::SpecialFolder

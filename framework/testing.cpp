@@ -1,6 +1,6 @@
 #include "framework/testing.h"
 
-#include "framework/backend/toolkit.h"
+#include "framework/backend/test_driver.h"
 #include "framework/dialog_services.h"
 #include "framework/picture_files.h"
 #include "framework/runtime_state.h"
@@ -8,7 +8,7 @@
 namespace framework::testing {
 namespace {
 
-backend::TestDriver& Driver() { return backend::ActiveToolkit().Driver(); }
+backend::TestDriver& Driver() { return backend::ActiveTestDriver(); }
 
 }  // namespace
 
@@ -49,6 +49,8 @@ void ResizeContent(const DesktopWindow& window, std::int64_t width, std::int64_t
 }
 
 void CloseByUser(const DesktopWindow& window) { Driver().CloseByUser(window.Peer()); }
+
+int PaintCount(const DesktopUIControl& control) { return Driver().PaintCount(control.Peer()); }
 
 Ref<Picture> Grab(const DesktopUIControl& control) { return Driver().Grab(control.Peer()); }
 

@@ -44,6 +44,8 @@ bool ChooseMenuItem(const DesktopWindow& window, const std::string& itemName);
 void ResizeContent(const DesktopWindow& window, std::int64_t width, std::int64_t height);
 // Closes the window as its close button does.
 void CloseByUser(const DesktopWindow& window);
+// How many times the control has been painted since the first call for it.
+int PaintCount(const DesktopUIControl& control);
 // What the control shows on screen right now.
 Ref<Picture> Grab(const DesktopUIControl& control);
 

@@ -3,7 +3,7 @@
 
 #include "info/win_about.h"
 
-#include "app/window_class.h"
+#include "framework/window_class.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ std::unique_ptr<framework::ClassTable> BuildWinAboutClass() {
           {"winAbout.Event_Opening", "()"},
           {"winAbout.IsEventImplemented", "(String) As Boolean", Visibility::Private},
       })
-      .Hook(framework::Events::Layout, program::Hook(&winAbout::Layout))
-      .Hook(framework::Events::CreateControls, program::Hook(&winAbout::CreateControls))
-      .Hook(framework::Events::Opening, program::Hook(&winAbout::Event_Opening))
+      .Hook(framework::Events::Layout, framework::Hook(&winAbout::Layout))
+      .Hook(framework::Events::CreateControls, framework::Hook(&winAbout::CreateControls))
+      .Hook(framework::Events::Opening, framework::Hook(&winAbout::Event_Opening))
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<framework::Object>(std::make_shared<winAbout>()); })
       .Build();
@@ -43,7 +43,7 @@ framework::ClassTableSlot aboutWindowClass(BuildWinAboutClass);
 
 void winAbout::ctblinit() { aboutWindowClass.Init(); }
 const framework::ClassTable& winAbout::Lookup() { return aboutWindowClass.Get(); }
-framework::Ref<winAbout> winAbout::ImplicitInstance() { return program::ImplicitWindow<winAbout>(Lookup()); }
+framework::Ref<winAbout> winAbout::ImplicitInstance() { return framework::ImplicitWindow<winAbout>(Lookup()); }
 
 bool winAbout::IsEventImplemented(const std::string& eventName) const {
   return framework::IsEventHandled(*this, "winAbout", eventName, true);

@@ -1,7 +1,7 @@
 // The About window's creation: window settings, its seven controls with
 // their colours, picture and event bindings, and the control accessors.
 
-#include "app/window_class.h"
+#include "framework/window_class.h"
 #include "framework/layout_record_applier.h"
 #include "info/donate_paypal.h"
 #include "info/win_about.h"
@@ -11,21 +11,21 @@ using framework::DesktopButton;
 using framework::DesktopImageViewer;
 using framework::DesktopLabel;
 using framework::Ref;
-using program::ControlNamed;
-using program::NewColorGroup;
+using framework::ControlNamed;
+using framework::NewColorGroup;
 
 void winAbout::Layout() {
   SetBackgroundColor(NewColorGroup(framework::Color{0x00FFFFFF}));
   framework::ApplyLayoutRecord(*this, win_about_records::kWindow);
 }
 
-void winAbout::CreateControls() { program::CreateControlsOf(*this); }
+void winAbout::CreateControls() { framework::CreateControlsOf(*this); }
 
 namespace {
 
 // A label in black text, laid out by its record.
 void AddInformationLabel(winAbout& window, const std::string& name, framework::LayoutRecordBytes record) {
-  auto label = program::AddNewControl<DesktopLabel>(window, name);
+  auto label = framework::AddNewControl<DesktopLabel>(window, name);
   label->SetTextColor(NewColorGroup(std::uint64_t{0}));
   framework::ApplyLayoutRecord(*label, record);
 }
@@ -33,9 +33,9 @@ void AddInformationLabel(winAbout& window, const std::string& name, framework::L
 // A push button laid out by its record, its Pressed bound to the handler.
 void AddPushButton(winAbout& window, const std::string& name, framework::LayoutRecordBytes record,
                    void (winAbout::*handler)(DesktopButton&)) {
-  auto button = program::AddNewControl<DesktopButton>(window, name);
+  auto button = framework::AddNewControl<DesktopButton>(window, name);
   framework::ApplyLayoutRecord(*button, record);
-  program::BindEvent(*button, &DesktopButton::AddPressedHandler, window, handler);
+  framework::BindEvent(*button, &DesktopButton::AddPressedHandler, window, handler);
 }
 
 }  // namespace
@@ -46,15 +46,15 @@ void winAbout::CreateControls0() {
   AddInformationLabel(*this, "lblCopywrite", win_about_records::kLblCopywrite);
   AddPushButton(*this, "Button1", win_about_records::kButton1, &winAbout::Button1_Pressed);
 
-  auto link = program::AddNewControl<DesktopLabel>(*this, "lblLink");
+  auto link = framework::AddNewControl<DesktopLabel>(*this, "lblLink");
   link->SetTextColor(NewColorGroup(framework::Color{0x000000FF}));
   framework::ApplyLayoutRecord(*link, win_about_records::kLblLink);
-  program::BindEvent(*link, &DesktopLabel::AddMouseDownHandler, *this, &winAbout::lblLink_MouseDown);
+  framework::BindEvent(*link, &DesktopLabel::AddMouseDownHandler, *this, &winAbout::lblLink_MouseDown);
 
-  auto donate = program::AddNewControl<DesktopImageViewer>(*this, "imgDonate");
+  auto donate = framework::AddNewControl<DesktopImageViewer>(*this, "imgDonate");
   donate->SetImage(DonatePayPal());
   framework::ApplyLayoutRecord(*donate, win_about_records::kImgDonate);
-  program::BindEvent(*donate, &DesktopImageViewer::AddMouseDownHandler, *this, &winAbout::imgDonate_MouseDown);
+  framework::BindEvent(*donate, &DesktopImageViewer::AddMouseDownHandler, *this, &winAbout::imgDonate_MouseDown);
 
   AddPushButton(*this, "btnLicense", win_about_records::kBtnLicense, &winAbout::btnLicense_Pressed);
 }

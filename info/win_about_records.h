@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/window_record.h"
+#include "framework/window_record.h"
 #include "framework/desktop_ui_control.h"
 #include "framework/layout_record.h"
 #include "info/build_settings.h"
 
 namespace win_about_records {
 
-inline constexpr program::WindowSettings kWindowSettings{234, 398, "About", false, false, false, false, false};
-inline constexpr auto kWindow = program::WindowRecord<kWindowSettings>();
+inline constexpr framework::WindowSettings kWindowSettings{234, 398, "About", false, false, false, false, false};
+inline constexpr auto kWindow = framework::WindowRecord<kWindowSettings>();
 
 // The settings in which the window's labels differ.
 struct LabelSettings {

@@ -3,7 +3,7 @@
 
 #include "info/win_license.h"
 
-#include "app/window_class.h"
+#include "framework/window_class.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ std::unique_ptr<framework::ClassTable> BuildWinLicenseClass() {
           {"winLicense.Event_Opening", "()"},
           {"winLicense.IsEventImplemented", "(String) As Boolean", Visibility::Private},
       })
-      .Hook(framework::Events::Layout, program::Hook(&winLicense::Layout))
-      .Hook(framework::Events::CreateControls, program::Hook(&winLicense::CreateControls))
-      .Hook(framework::Events::Opening, program::Hook(&winLicense::Event_Opening))
+      .Hook(framework::Events::Layout, framework::Hook(&winLicense::Layout))
+      .Hook(framework::Events::CreateControls, framework::Hook(&winLicense::CreateControls))
+      .Hook(framework::Events::Opening, framework::Hook(&winLicense::Event_Opening))
       .ClassAttribute("DefaultEvent", "Opening")
       .Factory([] { return framework::Ref<framework::Object>(std::make_shared<winLicense>()); })
       .Build();
@@ -35,7 +35,7 @@ framework::ClassTableSlot licenseWindowClass(BuildWinLicenseClass);
 
 void winLicense::ctblinit() { licenseWindowClass.Init(); }
 const framework::ClassTable& winLicense::Lookup() { return licenseWindowClass.Get(); }
-framework::Ref<winLicense> winLicense::ImplicitInstance() { return program::ImplicitWindow<winLicense>(Lookup()); }
+framework::Ref<winLicense> winLicense::ImplicitInstance() { return framework::ImplicitWindow<winLicense>(Lookup()); }
 
 bool winLicense::IsEventImplemented(const std::string& eventName) const {
   return framework::IsEventHandled(*this, "winLicense", eventName, true);

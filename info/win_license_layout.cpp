@@ -1,7 +1,7 @@
 // The licence window's creation: window settings, its two controls with
 // their colours and the OK button's binding, and the control accessors.
 
-#include "app/window_class.h"
+#include "framework/window_class.h"
 #include "framework/layout_record_applier.h"
 #include "info/win_license.h"
 #include "info/win_license_records.h"
@@ -9,27 +9,27 @@
 using framework::DesktopBevelButton;
 using framework::DesktopTextArea;
 using framework::Ref;
-using program::ControlNamed;
-using program::NewColorGroup;
+using framework::ControlNamed;
+using framework::NewColorGroup;
 
 void winLicense::Layout() {
   SetBackgroundColor(NewColorGroup(framework::Color{0x00FFFFFF}));
   framework::ApplyLayoutRecord(*this, win_license_records::kWindow);
 }
 
-void winLicense::CreateControls() { program::CreateControlsOf(*this); }
+void winLicense::CreateControls() { framework::CreateControlsOf(*this); }
 
 void winLicense::CreateControls0() {
-  auto text = program::AddNewControl<DesktopTextArea>(*this, "txtLicense");
+  auto text = framework::AddNewControl<DesktopTextArea>(*this, "txtLicense");
   text->SetBackgroundColor(NewColorGroup(std::uint64_t{0xFFFFFF}));
   text->SetTextColor(NewColorGroup(std::uint64_t{0}));
   framework::ApplyLayoutRecord(*text, win_license_records::kTxtLicense);
 
-  auto ok = program::AddNewControl<DesktopBevelButton>(*this, "btnOK");
+  auto ok = framework::AddNewControl<DesktopBevelButton>(*this, "btnOK");
   ok->SetBackgroundColor(NewColorGroup(framework::Color{0x0080FF80}));
   ok->SetTextColor(NewColorGroup(std::uint64_t{0}));
   framework::ApplyLayoutRecord(*ok, win_license_records::kBtnOK);
-  program::BindEvent(*ok, &DesktopBevelButton::AddPressedHandler, *this, &winLicense::btnOK_Pressed);
+  framework::BindEvent(*ok, &DesktopBevelButton::AddPressedHandler, *this, &winLicense::btnOK_Pressed);
 }
 
 Ref<DesktopTextArea> winLicense::txtLicense() { return ControlNamed<DesktopTextArea>(this, "txtLicense"); }

@@ -4,14 +4,14 @@
 // window, the text area and the OK button. The controls' entries stand in
 // ASCII order of their names.
 
-#include "app/window_record.h"
+#include "framework/window_record.h"
 #include "framework/desktop_ui_control.h"
 #include "framework/layout_record.h"
 
 namespace win_license_records {
 
-inline constexpr program::WindowSettings kWindowSettings{600, 576, "License Agreement", false, false, false, true, true};
-inline constexpr auto kWindow = program::WindowRecord<kWindowSettings>();
+inline constexpr framework::WindowSettings kWindowSettings{600, 576, "License Agreement", false, false, false, true, true};
+inline constexpr auto kWindow = framework::WindowRecord<kWindowSettings>();
 
 inline constexpr auto kTxtLicense = framework::MakeLayoutRecord([](auto& r) {
   r.Boolean("AllowAutoDeactivate", true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -107,30 +108,42 @@ class ButtonPeer : public TextControlPeer {
   virtual void SetDefault(bool isDefault) = 0;
 };
 
-// How a bevel button looks; none takes the platform's button colours.
-struct BevelLook {
-  std::optional<Color> face;
-  std::optional<Color> caption;
-  TextAlignment alignment = TextAlignment::Centre;
+// The colours of a bevel button in one state: the face, its upper and left
+// edges, its lower and right ones.
+struct BevelShades {
+  Color face, upperLeft, lowerRight;
+  bool operator==(const BevelShades&) const = default;
 };
 
-// DesktopBevelButton: a button drawn by the peer itself, face filled with
-// the face colour (darker while held down), light upper and left edges and
-// dark lower and right ones (reversed while held down), the caption
-// vertically centred. A click calls DesktopBevelButton::RaisePressed.
+// How a bevel button is painted, all worked out by the core.
+struct BevelLook {
+  BevelShades released, held;  // held: while the button is held down
+  std::optional<Color> caption;  // none: the platform's button text colour
+  TextAlignment alignment = TextAlignment::Centre;
+  std::int64_t captionInset = 0;  // kept free left and right of the caption
+};
+
+// DesktopBevelButton: a button painted by the peer itself, as the look says:
+// the face filled, a one-pixel line along each edge (upper and left first,
+// then lower and right), the caption vertically centred between the insets.
+// A click calls DesktopBevelButton::RaisePressed.
 class BevelButtonPeer : public TextControlPeer {
  public:
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void SetLook(const BevelLook& look) = 0;
+  // The platform's face colour of buttons, for a look without a colour of
+  // its own.
+  virtual Color PlatformFace() const = 0;
 };
 
-// DesktopImageViewer: shows the picture at its own size, centred, cut off
-// at the viewer's edges; nothing without one. The peer reads the pixels
-// when it paints, so a picture must outlive SetPicture(nullptr) or the next
-// SetPicture. Presses go to DesktopImageViewer::PointerPressed.
+// DesktopImageViewer: shows the picture at its own size with its upper left
+// corner where the core places it, cut off at the viewer's edges; nothing
+// without one. The peer reads the pixels when it paints, so a picture must
+// outlive SetPicture(nullptr) or the next SetPicture. Presses go to
+// DesktopImageViewer::PointerPressed.
 class ImageViewerPeer : public ControlPeer {
  public:
-  virtual void SetPicture(const Picture* picture) = 0;
+  virtual void SetPicture(const Picture* picture, std::int64_t left, std::int64_t top) = 0;
 };
 
 }  // namespace framework::backend

@@ -16,7 +16,7 @@ class WindowPeer;
 
 // What framework/testing.h needs from a backend: real native input, sent
 // the way the platform delivers the user's, so that the core's whole road
-// from the toolkit to the program is under test. Only test programs use it.
+// from the toolkit to the program is under test. Only test programs link it.
 // Every call returns once the input has been delivered; none sleeps.
 class TestDriver {
  public:
@@ -51,8 +51,14 @@ class TestDriver {
   virtual void ResizeContent(WindowPeer& window, std::int64_t width, std::int64_t height) = 0;
   // Closes the window as its close button does.
   virtual void CloseByUser(WindowPeer& window) = 0;
+  // How many times the control has been painted since the driver was first
+  // asked about it (0 then).
+  virtual int PaintCount(ControlPeer& control) = 0;
   // What the control shows on screen now, as a picture of its size.
   virtual Ref<Picture> Grab(ControlPeer& control) = 0;
 };
+
+// Defined by the backend's test library, which only test programs link.
+TestDriver& ActiveTestDriver();
 
 }  // namespace framework::backend

@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole contract between the framework's core and a toolkit backend.
-// A backend is a library that implements these interfaces and defines
-// ActiveToolkit(); the program links the core and exactly one backend.
+// A backend is a library that implements these interfaces and defines the
+// functions below; the program links the core and exactly one backend.
 //
 // What a backend calls in the core, all on the main thread (each catches
 // the program's failures itself, so a backend never sees an exception):
@@ -25,7 +25,6 @@
 #include "framework/backend/files.h"
 #include "framework/backend/menus.h"
 #include "framework/backend/pictures.h"
-#include "framework/backend/test_driver.h"
 #include "framework/backend/window.h"
 
 namespace framework {
@@ -40,31 +39,27 @@ class DesktopWindow;
 
 namespace framework::backend {
 
-// Makes the peers and hands out the services. Each peer gets its core
-// object, to which it reports user input; the core object outlives it.
-// (No member is named like a <windows.h> macro: CreateWindow, MessageBox.)
-class Toolkit {
- public:
-  virtual ~Toolkit() = default;
+// The process's event loop.
+EventLoop& Loop();
 
-  virtual EventLoop& Loop() = 0;
-  virtual std::unique_ptr<WindowPeer> NewWindow(DesktopWindow& owner) = 0;
-  virtual std::unique_ptr<CanvasPeer> NewCanvas(DesktopCanvas& owner) = 0;
-  virtual std::unique_ptr<LabelPeer> NewLabel(DesktopLabel& owner) = 0;
-  virtual std::unique_ptr<TextAreaPeer> NewTextArea(DesktopTextArea& owner) = 0;
-  virtual std::unique_ptr<ButtonPeer> NewButton(DesktopButton& owner) = 0;
-  virtual std::unique_ptr<BevelButtonPeer> NewBevelButton(DesktopBevelButton& owner) = 0;
-  virtual std::unique_ptr<ImageViewerPeer> NewImageViewer(DesktopImageViewer& owner) = 0;
-  virtual Pictures& PictureServices() = 0;
-  virtual Files& FileServices() = 0;
-  virtual Dialogs& DialogServices() = 0;
-  virtual MessageBoxes& MessageBoxServices() = 0;
-  virtual UrlOpener& UrlServices() = 0;
-  virtual TestDriver& Driver() = 0;
-};
+// The peers: each gets its core object, to which it reports user input; the
+// core object outlives it. (No function is named like a <windows.h> macro:
+// CreateWindow, MessageBox.)
+std::unique_ptr<WindowPeer> NewWindowPeer(DesktopWindow& owner);
+std::unique_ptr<CanvasPeer> NewCanvasPeer(DesktopCanvas& owner);
+std::unique_ptr<LabelPeer> NewLabelPeer(DesktopLabel& owner);
+std::unique_ptr<TextAreaPeer> NewTextAreaPeer(DesktopTextArea& owner);
+std::unique_ptr<ButtonPeer> NewButtonPeer(DesktopButton& owner);
+std::unique_ptr<BevelButtonPeer> NewBevelButtonPeer(DesktopBevelButton& owner);
+std::unique_ptr<ImageViewerPeer> NewImageViewerPeer(DesktopImageViewer& owner);
 
-// Defined by the one backend the program links: the process's toolkit, made
-// on first use and kept to the end of the process.
-Toolkit& ActiveToolkit();
+// The services, each made on first use and kept to the end of the process:
+// file types and pictures held in the program's globals may still reach
+// them while statics are destroyed.
+Pictures& PictureServices();
+Files& FileServices();
+Dialogs& DialogServices();
+MessageBoxes& MessageBoxServices();
+UrlOpener& UrlServices();
 
 }  // namespace framework::backend

@@ -1,11 +1,11 @@
 #include <QAbstractButton>
 #include <QPainter>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_bevel_button.h"
 #include "framework/qt/colors.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"
-#include "framework/qt/peers.h"
 
 namespace framework::qt {
 namespace {
@@ -28,13 +28,13 @@ class BevelButtonWidget : public ForwardingWidget<DesktopBevelButton, QAbstractB
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QRect face = rect();
-    QColor fill = look_.face ? ToQColor(*look_.face) : palette().button().color();
-    if (isDown()) fill = fill.darker(115);
-    painter.fillRect(face, fill);
-    DrawBevel(painter, face, fill);
+    const backend::BevelShades& shades = isDown() ? look_.held : look_.released;
+    painter.fillRect(face, ToQColor(shades.face));
+    DrawEdges(painter, face, shades);
     painter.setPen(look_.caption ? ToQColor(*look_.caption) : palette().buttonText().color());
     painter.setFont(font());
-    painter.drawText(face.adjusted(4, 0, -4, 0), Alignment() | Qt::AlignVCenter, text());
+    const int inset = static_cast<int>(look_.captionInset);
+    painter.drawText(face.adjusted(inset, 0, -inset, 0), Alignment() | Qt::AlignVCenter, text());
   }
 
  private:
@@ -46,15 +46,11 @@ class BevelButtonWidget : public ForwardingWidget<DesktopBevelButton, QAbstractB
     }
     return Qt::AlignHCenter;
   }
-  // Light upper and left edges, dark lower and right ones; reversed while
-  // the button is held down.
-  void DrawBevel(QPainter& painter, const QRect& face, const QColor& fill) const {
-    const QColor light = isDown() ? fill.darker(160) : fill.lighter(130);
-    const QColor dark = isDown() ? fill.lighter(130) : fill.darker(160);
-    painter.setPen(light);
+  static void DrawEdges(QPainter& painter, const QRect& face, const backend::BevelShades& shades) {
+    painter.setPen(ToQColor(shades.upperLeft));
     painter.drawLine(face.topLeft(), face.topRight());
     painter.drawLine(face.topLeft(), face.bottomLeft());
-    painter.setPen(dark);
+    painter.setPen(ToQColor(shades.lowerRight));
     painter.drawLine(face.bottomLeft(), face.bottomRight());
     painter.drawLine(face.topRight(), face.bottomRight());
   }
@@ -69,12 +65,19 @@ class BevelButtonPeer : public WidgetPeer<backend::BevelButtonPeer, BevelButtonW
   void SetFont(const FontRequest& font) override { ApplyFont(W(), font); }
   void SetCaption(const std::string& caption) override { W().setText(QString::fromStdString(caption)); }
   void SetLook(const backend::BevelLook& look) override { W().SetLook(look); }
+  Color PlatformFace() const override {
+    const QColor face = W().palette().button().color();
+    return Color::RGB(face.red(), face.green(), face.blue());
+  }
 };
 
 }  // namespace
+}  // namespace framework::qt
+
+namespace framework::backend {
 
 std::unique_ptr<backend::BevelButtonPeer> NewBevelButtonPeer(DesktopBevelButton& owner) {
-  return std::make_unique<BevelButtonPeer>(owner);
+  return std::make_unique<qt::BevelButtonPeer>(owner);
 }
 
-}  // namespace framework::qt
+}  // namespace framework::backend

@@ -1,9 +1,9 @@
 #include <QPushButton>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_button.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"
-#include "framework/qt/peers.h"
 
 namespace framework::qt {
 namespace {
@@ -27,9 +27,12 @@ class ButtonPeer : public WidgetPeer<backend::ButtonPeer, ButtonWidget> {
 };
 
 }  // namespace
+}  // namespace framework::qt
+
+namespace framework::backend {
 
 std::unique_ptr<backend::ButtonPeer> NewButtonPeer(DesktopButton& owner) {
-  return std::make_unique<ButtonPeer>(owner);
+  return std::make_unique<qt::ButtonPeer>(owner);
 }
 
-}  // namespace framework::qt
+}  // namespace framework::backend

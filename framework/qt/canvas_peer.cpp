@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <optional>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_canvas.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/painter_surface.h"
-#include "framework/qt/peers.h"
 
 namespace framework::qt {
 namespace {
@@ -118,9 +118,12 @@ class CanvasPeer : public WidgetPeer<backend::CanvasPeer, CanvasWidget> {
 };
 
 }  // namespace
+}  // namespace framework::qt
+
+namespace framework::backend {
 
 std::unique_ptr<backend::CanvasPeer> NewCanvasPeer(DesktopCanvas& owner) {
-  return std::make_unique<CanvasPeer>(owner);
+  return std::make_unique<qt::CanvasPeer>(owner);
 }
 
-}  // namespace framework::qt
+}  // namespace framework::backend

@@ -1,11 +1,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_image_viewer.h"
 #include "framework/picture.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/painter_surface.h"
-#include "framework/qt/peers.h"
 
 namespace framework::qt {
 namespace {
@@ -14,17 +14,16 @@ class ImageViewerWidget : public ForwardingWidget<DesktopImageViewer, QWidget> {
  public:
   explicit ImageViewerWidget(DesktopImageViewer* owner) : ForwardingWidget(owner) {}
 
-  void SetPicture(const Picture* picture) {
+  void SetPicture(const Picture* picture, QPoint topLeft) {
     picture_ = picture;
+    topLeft_ = topLeft;
     update();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     if (!picture_) return;
-    const QImage image = WrapPixels(*picture_);
-    const QPoint topLeft((width() - image.width()) / 2, (height() - image.height()) / 2);
-    QPainter(this).drawImage(topLeft, image);
+    QPainter(this).drawImage(topLeft_, WrapPixels(*picture_));
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -35,22 +34,28 @@ class ImageViewerWidget : public ForwardingWidget<DesktopImageViewer, QWidget> {
 
  private:
   const Picture* picture_ = nullptr;
+  QPoint topLeft_;
 };
 
 class ImageViewerPeer : public WidgetPeer<backend::ImageViewerPeer, ImageViewerWidget> {
  public:
   using WidgetPeer::WidgetPeer;
   ~ImageViewerPeer() override {
-    if (Widget()) W().SetPicture(nullptr);  // the widget may stay a while; the picture may not
+    if (Widget()) W().SetPicture(nullptr, {});  // the widget may stay a while; the picture may not
   }
 
-  void SetPicture(const Picture* picture) override { W().SetPicture(picture); }
+  void SetPicture(const Picture* picture, std::int64_t left, std::int64_t top) override {
+    W().SetPicture(picture, QPoint(static_cast<int>(left), static_cast<int>(top)));
+  }
 };
 
 }  // namespace
+}  // namespace framework::qt
+
+namespace framework::backend {
 
 std::unique_ptr<backend::ImageViewerPeer> NewImageViewerPeer(DesktopImageViewer& owner) {
-  return std::make_unique<ImageViewerPeer>(owner);
+  return std::make_unique<qt::ImageViewerPeer>(owner);
 }
 
-}  // namespace framework::qt
+}  // namespace framework::backend

@@ -2,11 +2,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_label.h"
 #include "framework/qt/colors.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"
-#include "framework/qt/peers.h"
 
 namespace framework::qt {
 namespace {
@@ -60,7 +60,10 @@ class LabelPeer : public WidgetPeer<backend::LabelPeer, LabelWidget> {
 };
 
 }  // namespace
-
-std::unique_ptr<backend::LabelPeer> NewLabelPeer(DesktopLabel& owner) { return std::make_unique<LabelPeer>(owner); }
-
 }  // namespace framework::qt
+
+namespace framework::backend {
+
+std::unique_ptr<backend::LabelPeer> NewLabelPeer(DesktopLabel& owner) { return std::make_unique<qt::LabelPeer>(owner); }
+
+}  // namespace framework::backend

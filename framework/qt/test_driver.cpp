@@ -1,5 +1,3 @@
-#include "framework/qt/test_driver.h"
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
@@ -8,13 +6,58 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <cstring>
+#include <map>
 
+#include "framework/backend/test_driver.h"
 #include "framework/picture.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/window_peer.h"
 
 namespace framework::qt {
 namespace {
+
+// Sends Qt's own input events to the widgets, as the platform plugin does
+// for the user's input.
+class TestDriver : public backend::TestDriver {
+ public:
+  void ProcessPendingEvents() override;
+  bool WaitUntilShown(backend::WindowPeer& window) override;
+  bool IsShown(backend::WindowPeer& window) override;
+  void PressKey(backend::WindowPeer& window, const std::string& text) override;
+  bool HasFocus(backend::ControlPeer& control) override;
+  void TypeText(backend::ControlPeer& control, const std::string& text) override;
+  void PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) override;
+  void PointerPress(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;
+  void PointerRelease(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;
+  void Click(backend::ControlPeer& control) override;
+  bool ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) override;
+  void ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) override;
+  void CloseByUser(backend::WindowPeer& window) override;
+  int PaintCount(backend::ControlPeer& control) override;
+  Ref<Picture> Grab(backend::ControlPeer& control) override;
+};
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  int Count(QWidget& widget) {
+    if (!counts_.contains(&widget)) {
+      counts_[&widget] = 0;
+      widget.installEventFilter(this);
+      QObject::connect(&widget, &QObject::destroyed, this, [this](QObject* gone) { counts_.erase(gone); });
+    }
+    return counts_[&widget];
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++counts_[watched];
+    return false;
+  }
+
+ private:
+  std::map<QObject*, int> counts_;
+};
 
 WindowWidget& WidgetOf(backend::WindowPeer& window) { return *static_cast<WindowPeer&>(window).Widget(); }
 
@@ -136,6 +179,11 @@ void TestDriver::CloseByUser(backend::WindowPeer& window) {
   ProcessPendingEvents();
 }
 
+int TestDriver::PaintCount(backend::ControlPeer& control) {
+  static auto* counter = new PaintCounter;  // outlives every widget it watches
+  return counter->Count(WidgetOf(control));
+}
+
 Ref<Picture> TestDriver::Grab(backend::ControlPeer& control) {
   const QImage image = WidgetOf(control).grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   auto picture = std::make_shared<Picture>(image.width(), image.height());
@@ -146,3 +194,12 @@ Ref<Picture> TestDriver::Grab(backend::ControlPeer& control) {
 }
 
 }  // namespace framework::qt
+
+namespace framework::backend {
+
+TestDriver& ActiveTestDriver() {
+  static qt::TestDriver driver;
+  return driver;
+}
+
+}  // namespace framework::backend

@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QTextEdit>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_text_area.h"
 #include "framework/qt/colors.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"
-#include "framework/qt/peers.h"
 
 namespace framework::qt {
 namespace {
@@ -56,9 +56,12 @@ class TextAreaPeer : public WidgetPeer<backend::TextAreaPeer, TextAreaWidget> {
 };
 
 }  // namespace
+}  // namespace framework::qt
+
+namespace framework::backend {
 
 std::unique_ptr<backend::TextAreaPeer> NewTextAreaPeer(DesktopTextArea& owner) {
-  return std::make_unique<TextAreaPeer>(owner);
+  return std::make_unique<qt::TextAreaPeer>(owner);
 }
 
-}  // namespace framework::qt
+}  // namespace framework::backend

@@ -3,59 +3,28 @@
 #include "framework/backend/toolkit.h"
 
 #include "framework/qt/event_loop.h"
-#include "framework/qt/peers.h"
 #include "framework/qt/services.h"
-#include "framework/qt/test_driver.h"
 #include "framework/qt/window_peer.h"
 
-namespace framework::qt {
+namespace framework::backend {
 namespace {
 
-class Toolkit : public backend::Toolkit {
- public:
-  backend::EventLoop& Loop() override { return loop_; }
-  std::unique_ptr<backend::WindowPeer> NewWindow(DesktopWindow& owner) override {
-    return std::make_unique<WindowPeer>(owner);
-  }
-  std::unique_ptr<backend::CanvasPeer> NewCanvas(DesktopCanvas& owner) override { return NewCanvasPeer(owner); }
-  std::unique_ptr<backend::LabelPeer> NewLabel(DesktopLabel& owner) override { return NewLabelPeer(owner); }
-  std::unique_ptr<backend::TextAreaPeer> NewTextArea(DesktopTextArea& owner) override {
-    return NewTextAreaPeer(owner);
-  }
-  std::unique_ptr<backend::ButtonPeer> NewButton(DesktopButton& owner) override { return NewButtonPeer(owner); }
-  std::unique_ptr<backend::BevelButtonPeer> NewBevelButton(DesktopBevelButton& owner) override {
-    return NewBevelButtonPeer(owner);
-  }
-  std::unique_ptr<backend::ImageViewerPeer> NewImageViewer(DesktopImageViewer& owner) override {
-    return NewImageViewerPeer(owner);
-  }
-  backend::Pictures& PictureServices() override { return pictures_; }
-  backend::Files& FileServices() override { return files_; }
-  backend::Dialogs& DialogServices() override { return dialogs_; }
-  backend::MessageBoxes& MessageBoxServices() override { return messageBoxes_; }
-  backend::UrlOpener& UrlServices() override { return urls_; }
-  backend::TestDriver& Driver() override { return driver_; }
-
- private:
-  EventLoop loop_;
-  qt::PictureServices pictures_;
-  qt::FileServices files_;
-  qt::DialogServices dialogs_;
-  qt::MessageBoxServices messageBoxes_;
-  qt::UrlServices urls_;
-  TestDriver driver_;
-};
+// Made on first use and never destroyed (see toolkit.h).
+template <typename Service>
+Service& Kept() {
+  static auto* service = new Service;
+  return *service;
+}
 
 }  // namespace
-}  // namespace framework::qt
 
-namespace framework::backend {
+EventLoop& Loop() { return Kept<qt::EventLoop>(); }
+std::unique_ptr<WindowPeer> NewWindowPeer(DesktopWindow& owner) { return std::make_unique<qt::WindowPeer>(owner); }
 
-Toolkit& ActiveToolkit() {
-  // Kept to the very end of the process: file types and pictures held in
-  // the program's globals may still reach it while statics are destroyed.
-  static auto* toolkit = new qt::Toolkit;
-  return *toolkit;
-}
+Pictures& PictureServices() { return Kept<qt::PictureServices>(); }
+Files& FileServices() { return Kept<qt::FileServices>(); }
+Dialogs& DialogServices() { return Kept<qt::DialogServices>(); }
+MessageBoxes& MessageBoxServices() { return Kept<qt::MessageBoxServices>(); }
+UrlOpener& UrlServices() { return Kept<qt::UrlServices>(); }
 
 }  // namespace framework::backend

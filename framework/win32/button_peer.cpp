@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_button.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/fonts.h"
-#include "framework/win32/peers.h"
 #include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {
@@ -44,9 +44,12 @@ class Win32ButtonPeer : public ChildControl<backend::ButtonPeer> {
 };
 
 }  // namespace
+}  // namespace framework::win32
+
+namespace framework::backend {
 
 std::unique_ptr<backend::ButtonPeer> NewButtonPeer(DesktopButton& owner) {
-  return std::make_unique<Win32ButtonPeer>(owner);
+  return std::make_unique<win32::Win32ButtonPeer>(owner);
 }
 
-}  // namespace framework::win32
+}  // namespace framework::backend

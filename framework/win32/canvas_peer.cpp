@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "framework/backend/drawing.h"
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_canvas.h"
 #include "framework/picture.h"
 #include "framework/picture_surface.h"
 #include "framework/win32/control_peer.h"
-#include "framework/win32/peers.h"
 #include "framework/win32/picture_pixels.h"
 #include "framework/win32/pixel_blit.h"
 #include "framework/win32/window_classes.h"
@@ -193,9 +193,12 @@ class Win32CanvasPeer : public ChildControl<backend::CanvasPeer> {
 };
 
 }  // namespace
+}  // namespace framework::win32
+
+namespace framework::backend {
 
 std::unique_ptr<backend::CanvasPeer> NewCanvasPeer(DesktopCanvas& owner) {
-  return std::make_unique<Win32CanvasPeer>(owner);
+  return std::make_unique<win32::Win32CanvasPeer>(owner);
 }
 
-}  // namespace framework::win32
+}  // namespace framework::backend

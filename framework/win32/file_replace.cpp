@@ -11,12 +11,15 @@
 namespace framework::win32 {
 namespace {
 
-// Never a folder, a device or a pipe: a name like "NUL" or "COM1" opens a
+// Never a folder, a read-only file, a device or a pipe: a name like "NUL" or "COM1" opens a
 // device, not a file.
 void CheckTarget(const std::string& utf8Path, const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) FailFile(utf8Path, "this is a folder, not a file");
+  // Windows refuses to move a file over a read-only one; Wine would replace
+  // it, so the refusal is made here on every system.
+  if (attributes & FILE_ATTRIBUTE_READONLY) FailFile(utf8Path, ERROR_ACCESS_DENIED);
   HANDLE existing = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, 0, nullptr);
   if (existing == INVALID_HANDLE_VALUE) return;  // the move will say why

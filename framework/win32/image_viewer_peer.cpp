@@ -1,10 +1,10 @@
 #include "framework/win32/win32_api.h"
 #include <windowsx.h>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_image_viewer.h"
 #include "framework/picture.h"
 #include "framework/win32/control_peer.h"
-#include "framework/win32/peers.h"
 #include "framework/win32/picture_pixels.h"
 #include "framework/win32/pixel_blit.h"
 #include "framework/win32/window_classes.h"
@@ -14,14 +14,16 @@
 namespace framework::win32 {
 namespace {
 
-// Shows the picture at its own size in points, centred, over what lies
-// beneath; at a DPI above 96 it is stretched to its pixels, smoothed.
+// Shows the picture at its own size in points where the core places it, over
+// what lies beneath; at a DPI above 96 it is stretched to its pixels, smoothed.
 class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
  public:
   explicit Win32ImageViewerPeer(DesktopImageViewer& owner) : owner_(owner) { CreateChild(kImageViewerClass, 0); }
 
-  void SetPicture(const Picture* picture) override {
+  void SetPicture(const Picture* picture, std::int64_t left, std::int64_t top) override {
     picture_ = picture;
+    left_ = static_cast<int>(left);
+    top_ = static_cast<int>(top);
     InvalidateRect(Handle(), nullptr, FALSE);
   }
 
@@ -63,18 +65,22 @@ class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
     IntersectClipRect(dc, 0, 0, area.right, area.bottom);
     const std::vector<std::uint32_t> pixels =
         StretchedPixels(PixelsOf(*picture_), width, height, shown, {0, 0, shown.cx, shown.cy});
-    BlendPixels(dc, pixels, shown.cx, shown.cy, (area.right - shown.cx) / 2, (area.bottom - shown.cy) / 2);
+    BlendPixels(dc, pixels, shown.cx, shown.cy, ToPixels(left_, Dpi()), ToPixels(top_, Dpi()));
     RestoreDC(dc, saved);
   }
 
   DesktopImageViewer& owner_;
   const Picture* picture_ = nullptr;
+  int left_ = 0, top_ = 0;
 };
 
 }  // namespace
+}  // namespace framework::win32
+
+namespace framework::backend {
 
 std::unique_ptr<backend::ImageViewerPeer> NewImageViewerPeer(DesktopImageViewer& owner) {
-  return std::make_unique<Win32ImageViewerPeer>(owner);
+  return std::make_unique<win32::Win32ImageViewerPeer>(owner);
 }
 
-}  // namespace framework::win32
+}  // namespace framework::backend

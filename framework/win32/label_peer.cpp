@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_label.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/fonts.h"
 #include "framework/win32/line_ends.h"
-#include "framework/win32/peers.h"
 #include "framework/win32/pixel_blit.h"
 #include "framework/win32/text_encoding.h"
 #include "framework/win32/window_classes.h"
@@ -124,7 +124,10 @@ class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
 };
 
 }  // namespace
-
-std::unique_ptr<backend::LabelPeer> NewLabelPeer(DesktopLabel& owner) { return std::make_unique<Win32LabelPeer>(owner); }
-
 }  // namespace framework::win32
+
+namespace framework::backend {
+
+std::unique_ptr<backend::LabelPeer> NewLabelPeer(DesktopLabel& owner) { return std::make_unique<win32::Win32LabelPeer>(owner); }
+
+}  // namespace framework::backend

@@ -1,9 +1,11 @@
-#include "framework/win32/test_driver.h"
-
 #include "framework/win32/win32_api.h"
 
-#include <cstring>
+#include <commctrl.h>
 
+#include <cstring>
+#include <map>
+
+#include "framework/backend/test_driver.h"
 #include "framework/picture.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/dib_surface.h"
@@ -15,6 +17,44 @@
 
 namespace framework::win32 {
 namespace {
+
+// Native input for tests: the messages the system would post for the user's
+// keys, pointer and clicks, delivered through the real message loop.
+class Win32TestDriver : public backend::TestDriver {
+ public:
+  void ProcessPendingEvents() override;
+  bool WaitUntilShown(backend::WindowPeer& window) override;
+  bool IsShown(backend::WindowPeer& window) override;
+  void PressKey(backend::WindowPeer& window, const std::string& text) override;
+  bool HasFocus(backend::ControlPeer& control) override;
+  void TypeText(backend::ControlPeer& control, const std::string& text) override;
+  void PointerMove(backend::ControlPeer& control, std::int64_t x, std::int64_t y, bool buttonHeld) override;
+  void PointerPress(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;
+  void PointerRelease(backend::ControlPeer& control, std::int64_t x, std::int64_t y) override;
+  void Click(backend::ControlPeer& control) override;
+  bool ChooseMenuItem(backend::WindowPeer& window, const std::string& itemName) override;
+  void ResizeContent(backend::WindowPeer& window, std::int64_t width, std::int64_t height) override;
+  void CloseByUser(backend::WindowPeer& window) override;
+  int PaintCount(backend::ControlPeer& control) override;
+  Ref<Picture> Grab(backend::ControlPeer& control) override;
+};
+
+constexpr UINT_PTR kPaintCounterId = 0x5041;
+
+// The WM_PAINT messages of each window watched so far.
+std::map<HWND, int>& PaintCounts() {
+  static std::map<HWND, int> counts;
+  return counts;
+}
+
+LRESULT CALLBACK CountPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_PAINT) ++PaintCounts()[window];
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &CountPaints, kPaintCounterId);
+    PaintCounts().erase(window);
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
 
 constexpr ULONGLONG kShowTimeLimitMs = 10000;
 
@@ -218,6 +258,15 @@ void Win32TestDriver::CloseByUser(backend::WindowPeer& window) {
   Loop().DeliverPending();
 }
 
+int Win32TestDriver::PaintCount(backend::ControlPeer& control) {
+  const HWND handle = HandleOf(control);
+  if (!PaintCounts().contains(handle)) {
+    PaintCounts()[handle] = 0;
+    SetWindowSubclass(handle, &CountPaints, kPaintCounterId, 0);
+  }
+  return PaintCounts()[handle];
+}
+
 // The control and everything on it, painted the way the screen shows it, in
 // the screen's pixels.
 Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
@@ -237,3 +286,12 @@ Ref<Picture> Win32TestDriver::Grab(backend::ControlPeer& control) {
 }
 
 }  // namespace framework::win32
+
+namespace framework::backend {
+
+TestDriver& ActiveTestDriver() {
+  static win32::Win32TestDriver driver;
+  return driver;
+}
+
+}  // namespace framework::backend

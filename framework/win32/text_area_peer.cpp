@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_text_area.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/fonts.h"
 #include "framework/win32/line_ends.h"
-#include "framework/win32/peers.h"
 #include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {
@@ -171,9 +171,12 @@ class Win32TextAreaPeer : public ChildControl<backend::TextAreaPeer> {
 };
 
 }  // namespace
+}  // namespace framework::win32
+
+namespace framework::backend {
 
 std::unique_ptr<backend::TextAreaPeer> NewTextAreaPeer(DesktopTextArea& owner) {
-  return std::make_unique<Win32TextAreaPeer>(owner);
+  return std::make_unique<win32::Win32TextAreaPeer>(owner);
 }
 
-}  // namespace framework::win32
+}  // namespace framework::backend

@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "app/startup.h"
+#include "framework/program_entry.h"
 #include "framework/win32/services.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showMode) {
   // The toolkit sees the program's path alone, as on every platform.
   std::string programPath = framework::win32::Win32Files().ExecutablePath();
   char* argv[] = {programPath.data(), nullptr};
-  const framework::ModuleInstance instance{1, argv, kProgramInitializers};
-  return RunProgram(&instance, nullptr, commandLine ? commandLine : L"", showMode);
+  return framework::StartProgram(1, argv, commandLine ? commandLine : L"", showMode);
 }

@@ -72,7 +72,7 @@ framework::Ref<framework::Object> FailingCreateObject(const framework::ClassTabl
     throw framework::OutOfBoundsException("Not enough memory for a " + table.name);
   auto made = RealCreateObject(table);
   if (road && road->inTheLoop && table.name == Window1::Lookup().name)
-    framework::backend::ActiveToolkit().Loop().Post([] { RunAction(road->inTheLoop); });
+    framework::backend::Loop().Post([] { RunAction(road->inTheLoop); });
   return made;
 }
 

@@ -41,7 +41,7 @@ framework::Ref<framework::Object> RecordingCreateObject(const framework::ClassTa
   auto made = RealCreateObject(table);
   // Once the main window is open, the user closes it from the event loop.
   if (table.name == Window1::Lookup().name)
-    framework::backend::ActiveToolkit().Loop().Post(
+    framework::backend::Loop().Post(
         [] { framework::testing::CloseByUser(*Window1::ImplicitInstance()); });
   return made;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/class_table.h"
+#include "framework/desktop_bevel_button.h"
 #include "framework/file_type.h"
 #include "framework/font.h"
 #include "framework/layout_record_applier.h"
@@ -111,5 +112,40 @@ TEST(StoredProperty, KeepsTheRecordsValueUnderItsDeclaredName) {
   EXPECT_EQ(std::get<double>(*settings.StoredValue("LineSpacing")), 1.5);
   EXPECT_EQ(settings.count, 7) << "a row can take any callable";
 }
+
+// The bevel button's shades, worked out once for every backend: the face
+// darker while held, the edges lighter and darker by brightness, so that a
+// bright saturated face still shows a lighter edge (it pales instead).
+struct BevelCase {
+  const char* what;
+  framework::Color face;
+  bool held;
+  framework::backend::BevelShades expected;
+};
+
+void PrintTo(const BevelCase& c, std::ostream* os) { *os << c.what; }
+
+class BevelShadesRule : public ::testing::TestWithParam<BevelCase> {};
+
+TEST_P(BevelShadesRule, FaceAndEdges) {
+  EXPECT_EQ(framework::DesktopBevelButton::ShadesFor(GetParam().face, GetParam().held), GetParam().expected);
+}
+
+using framework::Color;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, BevelShadesRule,
+    ::testing::Values(
+        BevelCase{"GreyReleased", Color::RGB(128, 128, 128), false,
+                  {Color::RGB(128, 128, 128), Color::RGB(166, 166, 166), Color::RGB(80, 80, 80)}},
+        BevelCase{"GreyHeldSinksAndTurnsItsEdgesRound", Color::RGB(128, 128, 128), true,
+                  {Color::RGB(111, 111, 111), Color::RGB(69, 69, 69), Color::RGB(144, 144, 144)}},
+        BevelCase{"BrightRedPalesOnItsLightEdge", Color::RGB(200, 0, 0), false,
+                  {Color::RGB(200, 0, 0), Color::RGB(255, 5, 5), Color::RGB(125, 0, 0)}},
+        BevelCase{"WhiteKeepsItsLightEdgeWhite", Color::RGB(255, 255, 255), false,
+                  {Color::RGB(255, 255, 255), Color::RGB(255, 255, 255), Color::RGB(159, 159, 159)}},
+        BevelCase{"BlackStaysBlack", Color::RGB(0, 0, 0), true,
+                  {Color::RGB(0, 0, 0), Color::RGB(0, 0, 0), Color::RGB(0, 0, 0)}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -30,7 +30,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // How many times the canvas was painted so far.
-  int Paints() const { return window->CanvasPrismelle()->PaintCount(); }
+  int Paints() const { return framework::testing::PaintCount(*window->CanvasPrismelle()); }
 
   framework::Ref<Window1> window;
 };

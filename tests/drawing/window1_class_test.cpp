@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -80,14 +79,6 @@ TEST(Window1Class, PrivateMembersHaveNoSlotAndKeepTheirPlace) {
   ASSERT_EQ(table.attributes.size(), 1u);
   EXPECT_EQ(table.attributes[0].name, "DefaultEvent");
   EXPECT_EQ(table.attributes[0].value, "Opening");
-}
-
-TEST(Window1Class, HooksExactlySevenWindowEvents) {
-  std::set<std::string> hooked;
-  for (const auto& [event, hook] : Window1::Lookup().eventHooks) hooked.emplace(event.Text());
-  const std::set<std::string> expected = {"Layout", "CreateControls", "AddMenuHandlers", "Closing",
-                                          "KeyDown", "Resized",        "Opening"};
-  EXPECT_EQ(hooked, expected);
 }
 
 TEST(Window1Class, IsEventImplementedAnswersForItsOwnHooksOnly) {

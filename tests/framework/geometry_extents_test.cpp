@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <limits>
 
 #include "framework/desktop_canvas.h"
+#include "framework/desktop_window.h"
+#include "framework/geometry.h"
 #include "framework/layout_record_applier.h"
+#include "framework/menu_item.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 
@@ -25,24 +27,46 @@ constexpr auto kHugeControl = framework::MakeLayoutRecord([](auto& r) {
   r.Int64("Height", -7);
 });
 
+// A window of the framework's own class, with nothing of the program's.
+class BareWindow : public framework::DesktopWindow {
+ public:
+  const framework::ClassTable& ClassInfo() const override { return DesktopWindow::Lookup(); }
+};
+
+framework::Ref<framework::DesktopMenuBar> OneMenuBar() {
+  auto bar = std::make_shared<framework::DesktopMenuBar>();
+  auto menu = std::make_shared<framework::DesktopMenuItem>();
+  menu->SetText("&File");
+  bar->AddMenu(menu);
+  return bar;
+}
+
 TEST(GeometryExtents, WindowWithMenuBarTakesOversizedContentClamped) {
-  auto window = test_support::FreshMainWindow();
-  ASSERT_TRUE(window->MenuBar());
+  auto window = std::make_shared<BareWindow>();
+  window->SetMenuBar(OneMenuBar());
+  // Limits of a size any screen takes, so that no buffer of an enormous size
+  // is ever made.
+  window->SetMaximumWidth(640);
+  window->SetMaximumHeight(480);
+  window->Constructor();
+  window->Show();
+  ASSERT_TRUE(framework::testing::WaitUntilShown(*window));
   framework::ApplyLayoutRecord(*window, kHugeWindow);
   test_support::ProcessEvents();
   // Wrapped around, the sizes would have come out negative or tiny.
   EXPECT_EQ(window->Width(), window->MaximumWidth());
   EXPECT_EQ(window->Height(), window->MaximumHeight());
-  test_support::FreshMainWindow();
+  window->Close();
+  test_support::ProcessEvents();
 }
 
 TEST(GeometryExtents, ControlTakesOversizedGeometryClamped) {
   auto window = test_support::FreshMainWindow();
   auto canvas = window->CanvasPrismelle();
   framework::ApplyLayoutRecord(*canvas, kHugeControl);
-  EXPECT_EQ(canvas->Left(), -QWIDGETSIZE_MAX);
-  EXPECT_EQ(canvas->Top(), QWIDGETSIZE_MAX);
-  EXPECT_EQ(canvas->Width(), QWIDGETSIZE_MAX);
+  EXPECT_EQ(canvas->Left(), -framework::kLargestExtent);
+  EXPECT_EQ(canvas->Top(), framework::kLargestExtent);
+  EXPECT_EQ(canvas->Width(), framework::kLargestExtent);
   EXPECT_EQ(canvas->Height(), 0);
   test_support::FreshMainWindow();
 }

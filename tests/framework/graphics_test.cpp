@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <numbers>
 
 #include "framework/color.h"
 #include "framework/exceptions.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
-#include "framework/qt/testing_qt.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -40,7 +39,10 @@ Ref<Picture> RedPenOnBlack(int side) {
   return picture;
 }
 
-bool Inked(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)) > 128; }
+using test_support::Image;
+using test_support::Opaque;
+
+bool Inked(const Image& image, int x, int y) { return framework::RedOf(image.Pixel(x, y)) > 128; }
 
 TEST(GraphicsState, RestoreWithoutSaveIsAFrameworkError) {
   Picture picture(4, 4);
@@ -66,7 +68,7 @@ TEST(GraphicsState, RestoreBringsBackColourPenAndTransformation) {
   EXPECT_EQ(g->DrawingColor(), kRed);
   EXPECT_EQ(g->PenSize(), 2.0);
   g->DrawLine(0, 5, 10, 5);  // untransformed again
-  const QImage image = framework::testing::ImageOf(*picture);
+  const Image image(*picture);
   EXPECT_TRUE(Inked(image, 5, 5));
   EXPECT_FALSE(Inked(image, 25, 25));
 }
@@ -93,7 +95,7 @@ TEST_P(Transformation, PlacesTheLineWhereTheTransformationSays) {
   GetParam().transform(*g);
   g->DrawLine(0, 0, 12, 0);
   g->RestoreState();
-  const QImage image = framework::testing::ImageOf(*picture);
+  const Image image(*picture);
   for (const Probe& p : GetParam().probes)
     EXPECT_EQ(Inked(image, p.x, p.y), p.inked) << GetParam().what << " at " << p.x << "," << p.y;
 }
@@ -149,11 +151,11 @@ TEST(Graphics, DrawsAntiAliasedLines) {
   g->SetDrawingColor(kWhite);
   g->SetPenSize(1.0);
   g->DrawLine(2, 3, 37, 30);
-  const QImage image = framework::testing::ImageOf(*picture);
+  const Image image(*picture);
   int partial = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x) {
-      const int level = qGray(image.pixel(x, y));
+      const int level = test_support::Gray(image.Pixel(x, y));
       if (level > 20 && level < 235) ++partial;
     }
   EXPECT_GT(partial, 10) << "edge pixels blend with the background";
@@ -164,11 +166,11 @@ TEST(Graphics, FillRectangleCoversExactlyItsArea) {
   auto g = picture->Graphics();
   g->SetDrawingColor(kWhite);
   g->FillRectangle(2, 3, 4, 5);
-  const QImage image = framework::testing::ImageOf(*picture);
+  const Image image(*picture);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) {
       const bool inside = x >= 2 && x < 6 && y >= 3 && y < 8;
-      EXPECT_EQ(image.pixel(x, y), inside ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << x << "," << y;
+      EXPECT_EQ(image.Pixel(x, y), inside ? Opaque(255, 255, 255) : Opaque(0, 0, 0)) << x << "," << y;
     }
 }
 
@@ -181,11 +183,11 @@ TEST(Graphics, DrawPictureCopiesTheWholePictureAtItsOwnSize) {
   g->SetDrawingColor(kWhite);
   g->FillRectangle(0, 0, 20, 20);
   g->DrawPicture(source, 3, 2);
-  const QImage image = framework::testing::ImageOf(*target);
-  EXPECT_EQ(image.pixel(3, 2), qRgb(0, 0, 0));
-  EXPECT_EQ(image.pixel(7, 5), qRgb(255, 0, 0));
-  EXPECT_EQ(image.pixel(8, 5), qRgb(255, 255, 255));
-  EXPECT_EQ(image.pixel(7, 6), qRgb(255, 255, 255));
+  const Image image(*target);
+  EXPECT_EQ(image.Pixel(3, 2), Opaque(0, 0, 0));
+  EXPECT_EQ(image.Pixel(7, 5), Opaque(255, 0, 0));
+  EXPECT_EQ(image.Pixel(8, 5), Opaque(255, 255, 255));
+  EXPECT_EQ(image.Pixel(7, 6), Opaque(255, 255, 255));
   EXPECT_THROW(g->DrawPicture(nullptr, 0, 0), framework::NilObjectException);
 }
 

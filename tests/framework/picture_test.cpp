@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cstdint>
 
 #include "framework/exceptions.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
-#include "framework/qt/testing_qt.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -26,9 +25,9 @@ TEST_P(AcceptedPictureSize, MakesATransparentPictureOfThatSize) {
   const Picture picture(GetParam().width, GetParam().height);
   EXPECT_EQ(picture.Width(), GetParam().width);
   EXPECT_EQ(picture.Height(), GetParam().height);
-  const QImage image = framework::testing::ImageOf(picture);
-  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
-  EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+  const test_support::Image image(picture);
+  EXPECT_EQ(image.Pixel(0, 0) >> 24, 0u);
+  EXPECT_EQ(image.Pixel(image.Width() - 1, image.Height() - 1) >> 24, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AcceptedPictureSize,

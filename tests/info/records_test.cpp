@@ -160,6 +160,23 @@ TEST_F(AppliedRecordsTest, BevelButtonPaintsItsCaptionOnLightGreen) {
   EXPECT_TRUE(darkCaption) << "no black caption in the middle of the button";
 }
 
+// Every backend paints the shades the core works out for the face: the
+// light upper and left edges, the dark lower and right ones over them.
+TEST_F(AppliedRecordsTest, BevelButtonPaintsTheCoresShadesOnItsEdges) {
+  auto window = winLicense::ImplicitInstance();
+  test_support::ProcessEvents();
+  const test_support::Image shot(*framework::testing::Grab(*window->btnOK()));
+  const auto shades = framework::DesktopBevelButton::ShadesFor(framework::Color::RGB(0x80, 0xFF, 0x80), false);
+  auto pixel = [](framework::Color c) { return test_support::Opaque(c.Red(), c.Green(), c.Blue()); };
+  const int right = shot.Width() - 1, bottom = shot.Height() - 1;
+  EXPECT_EQ(shot.Pixel(5, 0), pixel(shades.upperLeft));
+  EXPECT_EQ(shot.Pixel(0, 5), pixel(shades.upperLeft));
+  EXPECT_EQ(shot.Pixel(5, bottom), pixel(shades.lowerRight));
+  EXPECT_EQ(shot.Pixel(right, 5), pixel(shades.lowerRight));
+  EXPECT_EQ(shot.Pixel(right, 0), pixel(shades.lowerRight));
+  EXPECT_EQ(shot.Pixel(0, bottom), pixel(shades.lowerRight));
+}
+
 TEST_F(AppliedRecordsTest, AboutWindowAndControlsTakeTheirRecordedPlaces) {
   auto window = winAbout::ImplicitInstance();
   EXPECT_EQ(window->Title(), "About");

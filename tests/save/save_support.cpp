@@ -36,7 +36,7 @@ void DrawSomeStrokes(Window1& window) {
 
 test_support::Image ReadPNG(const std::string& path) {
   const auto picture =
-      framework::backend::ActiveToolkit().PictureServices().Decode(path, framework::Picture::kMaximumSide,
+      framework::backend::PictureServices().Decode(path, framework::Picture::kMaximumSide,
                                                                    framework::Picture::kMaximumLoadedPixels);
   return picture ? test_support::Image(*picture) : test_support::Image();
 }

@@ -63,13 +63,13 @@ TEST_F(FileReplace, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(folder_.Entries().size(), 1u);
 }
 
-// Wine replaces a read-only file; Windows refuses, as the program expects.
+// Windows refuses to replace a read-only file; Wine would replace it, so the
+// program refuses it itself.
 TEST_F(FileReplace, AReadOnlyFileIsNotReplaced) {
-  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
-    GTEST_SKIP() << "Wine replaces read-only files";
   WriteBytes(Target(), kOld);
   SetFileAttributesW(Target().c_str(), FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(FailureOfWrite().rfind(TargetUtf8() + ": ", 0), 0u);
+  SetFileAttributesW(Target().c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
   EXPECT_EQ(ReadBytes(Target()), kOld);
   EXPECT_EQ(folder_.Entries().size(), 1u);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr ULONGLONG kTimeLimitMs = 30000;
+constexpr ULONGLONG kDialogTimeLimitMs = 30000;
 
 // The dialog the thread shows: a visible dialog-class window of its own.
 HWND DialogOf(DWORD thread) {
@@ -58,7 +58,7 @@ class DialogAnswerer {
 
  private:
   void Answer() {
-    const ULONGLONG deadline = GetTickCount64() + kTimeLimitMs;
+    const ULONGLONG deadline = GetTickCount64() + kDialogTimeLimitMs;
     HWND dialog = nullptr;
     while (!(dialog = DialogOf(thread_)) && GetTickCount64() < deadline) Sleep(10);
     if (!dialog) return;

@@ -6,18 +6,12 @@
 #include "drawing/window1.h"
 #include "framework/picture.h"
 #include "framework/testing.h"
+#include "tests/win32/window_probes.h"
 
 namespace {
 
-bool IsBlack(std::uint32_t pixel) { return (pixel & 0x00FFFFFF) == 0; }
-
-// Counts the pixels in the area that are not black.
-int Lit(const framework::Picture& shot, int left, int top, int width, int height) {
-  int lit = 0;
-  for (int y = top; y < top + height; ++y)
-    for (int x = left; x < left + width; ++x) lit += !IsBlack(shot.Pixel(x, y));
-  return lit;
-}
+using win32_test::IsBlack;
+using win32_test::Lit;
 
 class ProgramCanvas : public ::testing::Test {
  protected:

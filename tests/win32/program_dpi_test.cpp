@@ -19,8 +19,12 @@
 #include "framework/win32/testing_win32.h"
 #include "framework/win32/text_encoding.h"
 #include "info/win_about.h"
+#include "tests/win32/window_probes.h"
 
 namespace {
+
+using win32_test::ClientSize;
+using win32_test::Lit;
 
 using framework::testing::HandleOf;
 
@@ -41,12 +45,6 @@ const DpiCase kCases[] = {
     {144, 675, {182, 117}, {351, 597}},
     {192, 900, {242, 156}, {468, 796}},
 };
-
-SIZE ClientSize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
-}
 
 LONG FontHeightOf(HWND control) {
   LOGFONTW font{};
@@ -79,13 +77,6 @@ void MoveToMonitorAt(HWND window, UINT dpi) {
   suggested.bottom += content - client.bottom;
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
   framework::testing::ProcessEvents();
-}
-
-int Lit(const framework::Picture& shot, int left, int top, int width, int height) {
-  int lit = 0;
-  for (int y = top; y < top + height; ++y)
-    for (int x = left; x < left + width; ++x) lit += (shot.Pixel(x, y) & 0x00FFFFFF) != 0;
-  return lit;
 }
 
 int Lit(const framework::win32::PixelImage& image, int left, int top, int width, int height) {

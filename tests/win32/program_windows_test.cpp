@@ -10,16 +10,13 @@
 #include "framework/win32/testing_win32.h"
 #include "info/win_about.h"
 #include "info/win_license.h"
+#include "tests/win32/window_probes.h"
 
 namespace {
 
-using framework::testing::HandleOf;
+using win32_test::ClientSize;
 
-SIZE ClientSize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
-}
+using framework::testing::HandleOf;
 
 LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 

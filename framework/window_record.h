@@ -8,7 +8,7 @@
 
 #include "framework/layout_record.h"
 
-namespace program {
+namespace framework {
 
 struct WindowSettings {
   std::int64_t width;
@@ -23,7 +23,7 @@ struct WindowSettings {
 
 template <const WindowSettings& S>
 constexpr auto WindowRecord() {
-  return framework::MakeLayoutRecord([](auto& r) {
+  return MakeLayoutRecord([](auto& r) {
     r.Int64("Width", S.width);
     r.Int64("Height", S.height);
     r.Int64("MinimumWidth", 64);
@@ -45,4 +45,4 @@ constexpr auto WindowRecord() {
   });
 }
 
-}  // namespace program
+}  // namespace framework

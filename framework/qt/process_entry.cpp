@@ -1,9 +1,9 @@
-// The process entry: hands the command line after the program name to the
-// program's entry routine and ends with its result.
+// The Linux process entry: hands the command line after the program name to
+// the program's entry routine and ends with its result.
 
 #include <string>
 
-#include "app/startup.h"
+#include "framework/program_entry.h"
 
 namespace {
 
@@ -21,6 +21,5 @@ constexpr int kShowNormal = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const framework::ModuleInstance instance{argc, argv, kProgramInitializers};
-  return RunProgram(&instance, nullptr, CommandLineAfterProgramName(argc, argv), kShowNormal);
+  return framework::StartProgram(argc, argv, CommandLineAfterProgramName(argc, argv), kShowNormal);
 }

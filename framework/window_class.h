@@ -1,6 +1,6 @@
 #pragma once
 
-// What the program's three window classes share: the implicit instance
+// What the window classes of a program share: the implicit instance
 // accessor, the CreateControls body, making controls, binding their events,
 // the control accessors and the window hooks.
 
@@ -15,20 +15,20 @@
 #include "framework/desktop_window.h"
 #include "framework/weak_ref.h"
 
-namespace program {
+namespace framework {
 
 // The one open window of the class, made (layout, controls, Opening) when
 // there is none; refreshes its _ImplicitReference on every call.
 template <class Window>
-framework::Ref<Window> ImplicitWindow(const framework::ClassTable& table) {
-  framework::Ref<framework::DesktopWindow> window = framework::DesktopWindow::ImplicitInstance(table.name);
+Ref<Window> ImplicitWindow(const ClassTable& table) {
+  Ref<DesktopWindow> window = DesktopWindow::ImplicitInstance(table.name);
   if (!window) {
-    auto made = framework::Cast<Window>(framework::CreateObject(table));
+    auto made = Cast<Window>(CreateObject(table));
     made->Constructor();
     window = made;
   }
-  auto result = framework::Cast<Window>(window);
-  result->SetImplicitReference(std::make_shared<framework::WeakRef>(result));
+  auto result = Cast<Window>(window);
+  result->SetImplicitReference(std::make_shared<WeakRef>(result));
   return result;
 }
 
@@ -40,16 +40,16 @@ void CreateControlsOf(Window& window) {
 
 // A control fetched by its name and cast to its class.
 template <class Control>
-framework::Ref<Control> ControlNamed(const framework::DesktopWindow* window, std::string_view name) {
-  if (!window) throw framework::NilObjectException("Control accessor on a nil window");
-  return framework::Cast<Control>(window->ControlByName(name));
+Ref<Control> ControlNamed(const DesktopWindow* window, std::string_view name) {
+  if (!window) throw NilObjectException("Control accessor on a nil window");
+  return Cast<Control>(window->ControlByName(name));
 }
 
 // Makes a control of the class, adds it to the window under its name and
 // returns it.
 template <class Control>
-framework::Ref<Control> AddNewControl(framework::DesktopWindow& window, const std::string& name) {
-  auto control = framework::Cast<Control>(framework::DesktopWindow::New(Control::Lookup()));
+Ref<Control> AddNewControl(DesktopWindow& window, const std::string& name) {
+  auto control = Cast<Control>(DesktopWindow::New(Control::Lookup()));
   control->Constructor();
   window.AddControl(name, control);
   return control;
@@ -68,19 +68,19 @@ void BindEvent(Control& control, void (Control::*addHandler)(Handler), Window& w
 
 // A new colour group holding the colour, for a colour property.
 template <class ColorValue>
-framework::Ref<framework::ColorGroup> NewColorGroup(ColorValue color) {
-  auto group = framework::Cast<framework::ColorGroup>(framework::DesktopWindow::New(framework::ColorGroup::Lookup()));
+Ref<ColorGroup> NewColorGroup(ColorValue color) {
+  auto group = Cast<ColorGroup>(DesktopWindow::New(ColorGroup::Lookup()));
   group->Operator_Convert(color);
   return group;
 }
 
 // A window hook that calls a member function of the program's class.
 template <class Window, class... Args>
-framework::EventHook Hook(void (Window::*method)(Args...)) {
-  return [method](framework::Object& self, const framework::EventArgs&) {
+EventHook Hook(void (Window::*method)(Args...)) {
+  return [method](Object& self, const EventArgs&) {
     (static_cast<Window&>(self).*method)();
     return false;
   };
 }
 
-}  // namespace program
+}  // namespace framework
