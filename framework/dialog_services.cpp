@@ -18,8 +18,10 @@ Ref<FolderItem> AskForSaveFile(const SaveFileDialog& dialog) {
 
 }  // namespace
 
+DialogServices PlatformDialogServices() { return {ShowMessageBox, OpenInBrowser, AskForSaveFile}; }
+
 DialogServices& Services() {
-  static DialogServices services{ShowMessageBox, OpenInBrowser, AskForSaveFile};
+  static DialogServices services = PlatformDialogServices();
   return services;
 }
 

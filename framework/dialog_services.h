@@ -21,5 +21,7 @@ struct DialogServices {
 };
 
 DialogServices& Services();
+// The conversations as the platform holds them, without any test's answers.
+DialogServices PlatformDialogServices();
 
 }  // namespace framework

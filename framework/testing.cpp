@@ -55,14 +55,16 @@ int PaintCount(const DesktopUIControl& control) { return Driver().PaintCount(con
 Ref<Picture> Grab(const DesktopUIControl& control) { return Driver().Grab(control.Peer()); }
 
 void RecordMessageBoxes(std::function<void(const std::string&)> recorder) {
-  Services().showMessage = std::move(recorder);
+  Services().showMessage = recorder ? std::move(recorder) : PlatformDialogServices().showMessage;
 }
 
 void AnswerSaveDialogs(std::function<Ref<FolderItem>(const SaveFileDialog&)> responder) {
-  Services().chooseSaveFile = std::move(responder);
+  Services().chooseSaveFile = responder ? std::move(responder) : PlatformDialogServices().chooseSaveFile;
 }
 
-void RecordOpenedURLs(std::function<void(const std::string&)> recorder) { Services().openUrl = std::move(recorder); }
+void RecordOpenedURLs(std::function<void(const std::string&)> recorder) {
+  Services().openUrl = recorder ? std::move(recorder) : PlatformDialogServices().openUrl;
+}
 
 void UseApplicationResourceFolder(const std::string& folder) { SetApplicationResourceFolder(folder); }
 

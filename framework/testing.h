@@ -50,6 +50,8 @@ int PaintCount(const DesktopUIControl& control);
 Ref<Picture> Grab(const DesktopUIControl& control);
 
 // Every message box the framework would show goes to the recorder instead.
+// Each of these three hands the conversation back to the platform when given
+// no function.
 void RecordMessageBoxes(std::function<void(const std::string&)> recorder);
 // Every save dialog the framework would show asks the responder instead; it
 // returns the chosen file, or nil for a cancelled dialog.
