@@ -61,6 +61,10 @@ class Toolkit {
   virtual MessageBoxes& MessageBoxServices() = 0;
   virtual UrlOpener& UrlServices() = 0;
   virtual TestDriver& Driver() = 0;
+  // The largest width or height of a window or control, and of a position
+  // either way from the origin, that the toolkit's windows take. The core
+  // clamps every size and position to it; a peer gets them within it.
+  virtual std::int64_t LargestExtent() const = 0;
 };
 
 // Defined by the one backend the program links: the process's toolkit, made

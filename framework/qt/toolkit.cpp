@@ -35,6 +35,7 @@ class Toolkit : public backend::Toolkit {
   backend::MessageBoxes& MessageBoxServices() override { return messageBoxes_; }
   backend::UrlOpener& UrlServices() override { return urls_; }
   backend::TestDriver& Driver() override { return driver_; }
+  std::int64_t LargestExtent() const override { return QWIDGETSIZE_MAX; }
 
  private:
   EventLoop loop_;

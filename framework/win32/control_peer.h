@@ -36,7 +36,7 @@ class ChildControl : public Interface, public NativeWindow {
   void PlaceOn(backend::WindowPeer& window) override { SetParent(Handle(), HandleOf(window)); }
   void PlaceOn(backend::ControlPeer& parent) override { SetParent(Handle(), HandleOf(parent)); }
   void SetGeometry(const Rect& geometry) override {
-    MoveWindow(Handle(), Clamp(geometry.left), Clamp(geometry.top), Clamp(geometry.width), Clamp(geometry.height),
+    MoveWindow(Handle(), Int(geometry.left), Int(geometry.top), Int(geometry.width), Int(geometry.height),
                TRUE);
   }
   void SetVisible(bool visible) override { ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE); }
@@ -71,7 +71,8 @@ class ChildControl : public Interface, public NativeWindow {
   backend::FocusRule focus_;
 
  private:
-  static int Clamp(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, -32768, 32767)); }
+  // The core gives positions and sizes within the limit the toolkit states.
+  static int Int(std::int64_t value) { return static_cast<int>(value); }
 };
 
 }  // namespace framework::win32

@@ -33,6 +33,8 @@ class Win32Toolkit : public backend::Toolkit {
   backend::MessageBoxes& MessageBoxServices() override { return messageBoxes_; }
   backend::UrlOpener& UrlServices() override { return urls_; }
   backend::TestDriver& Driver() override { return driver_; }
+  // Window sizes and positions are 16-bit quantities in parts of the system.
+  std::int64_t LargestExtent() const override { return 32767; }
 
  private:
   Win32Pictures pictures_;
