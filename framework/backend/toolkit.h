@@ -15,6 +15,8 @@
 //   DesktopLabel, DesktopImageViewer: PointerPressed(x, y)
 //   DesktopButton, DesktopBevelButton: RaisePressed()
 //   Picture:            Picture(w, h), Width(), Height(), Pixels()
+//   picture files:      LongestPictureFile(pixels),
+//                       PictureBytesToDecode(file, side, pixels)
 
 #include <memory>
 
