@@ -1,5 +1,6 @@
 // Loading a 64 × 64 donate picture whose compressed data runs on past its
-// last row by the given number of MiB: the time should not grow with them.
+// last row by the given number of MiB: the time grows with reading the file,
+// never with inflating those MiB.
 
 #include <benchmark/benchmark.h>
 
