@@ -17,14 +17,21 @@ bool SetLength(HANDLE file, std::int64_t length) {
 
 // Takes the disk's room for the whole length before anything is written,
 // without changing the file: its length and bytes stay as they were until
-// the one write. A file system that cannot reserve room is written without it.
+// the one write. A file system that cannot reserve room is written without
+// it, and so is a file under Wine, which does not offer the reservation.
 void Reserve(const std::string& utf8Path, HANDLE file, std::int64_t length) {
   FILE_ALLOCATION_INFO room{};
   room.AllocationSize.QuadPart = length;
   if (SetFileInformationByHandle(file, FileAllocationInfo, &room, sizeof room)) return;
-  const DWORD error = GetLastError();
-  if (error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_PARAMETER && error != ERROR_INVALID_FUNCTION)
-    FailFile(utf8Path, error);
+  switch (const DWORD error = GetLastError()) {
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_CALL_NOT_IMPLEMENTED:
+      return;
+    default:
+      FailFile(utf8Path, error);
+  }
 }
 
 void WriteAll(const std::string& utf8Path, HANDLE file, std::span<const std::uint8_t> bytes) {
