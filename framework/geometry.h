@@ -4,16 +4,12 @@
 
 namespace framework {
 
-// The largest size of a window or control, and the range of positions:
-// larger values are clamped to it rather than wrapped.
-inline constexpr std::int64_t kLargestExtent = 16777215;
-
-inline std::int64_t ClampExtent(std::int64_t value) {
-  return value < 0 ? 0 : value > kLargestExtent ? kLargestExtent : value;
-}
-inline std::int64_t ClampCoordinate(std::int64_t value) {
-  return value < -kLargestExtent ? -kLargestExtent : value > kLargestExtent ? kLargestExtent : value;
-}
+// The largest size of a window or control, and the range of positions, as
+// the toolkit states it: larger values are clamped to it here, once, rather
+// than wrapped, so the core and the toolkit's windows agree on every size.
+std::int64_t LargestExtent();
+std::int64_t ClampExtent(std::int64_t value);
+std::int64_t ClampCoordinate(std::int64_t value);
 
 // A rectangle in whole units: positions and sizes of windows and controls,
 // and the areas a paint event names.

@@ -7,6 +7,7 @@
 
 #include "framework/exceptions.h"
 #include "framework/picture.h"
+#include "framework/runtime.h"
 
 namespace framework {
 namespace {
@@ -42,7 +43,9 @@ Graphics::Graphics(std::unique_ptr<backend::DrawingSurface> owned, double width,
 Graphics::Graphics(backend::DrawingSurface& borrowed, double width, double height)
     : surface_(&borrowed), width_(width), height_(height) {}
 
-Graphics::~Graphics() { FlushLines(); }
+// A destructor must not throw: strokes that cannot be drawn now are a
+// failure for the unhandled-failure handling.
+Graphics::~Graphics() { Dispatch([this] { FlushLines(); }); }
 
 backend::DrawingSurface& Graphics::Surface() {
   if (!surface_) throw UnsupportedOperationException("Drawing context used after its picture or paint event ended");

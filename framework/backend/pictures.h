@@ -36,7 +36,10 @@ class Pictures {
   // same holds for any file a backend reads on its own, such as the icon.
   // A file within both bounds is decoded whatever its depth (16 bits per
   // channel, floating point): a limit of the decoder's own must allow
-  // maximumPixels in the widest form it decodes to.
+  // maximumPixels in the widest form it decodes to. The backend reads the
+  // whole file (a longer one than LongestPictureFile is nil) and decodes
+  // only what PictureBytesToDecode gives of it (framework/picture_decoding.h),
+  // so that no decoder works on past a PNG's last row.
   virtual Ref<Picture> Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) = 0;
 };
 

@@ -15,7 +15,10 @@
 //   DesktopLabel, DesktopImageViewer: PointerPressed(x, y)
 //   DesktopButton, DesktopBevelButton: RaisePressed()
 //   Picture:            Picture(w, h), Width(), Height(), Pixels()
+//   picture files:      LongestPictureFile(pixels),
+//                       PictureBytesToDecode(file, side, pixels)
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/backend/controls.h"
@@ -52,6 +55,11 @@ std::unique_ptr<TextAreaPeer> NewTextAreaPeer(DesktopTextArea& owner);
 std::unique_ptr<ButtonPeer> NewButtonPeer(DesktopButton& owner);
 std::unique_ptr<BevelButtonPeer> NewBevelButtonPeer(DesktopBevelButton& owner);
 std::unique_ptr<ImageViewerPeer> NewImageViewerPeer(DesktopImageViewer& owner);
+
+// The largest width or height of a window or control, and of a position
+// either way from the origin, that the toolkit's windows take. The core
+// clamps every size and position to it; a peer gets them within it.
+std::int64_t LargestExtent();
 
 // The services, each made on first use and kept to the end of the process:
 // file types and pictures held in the program's globals may still reach

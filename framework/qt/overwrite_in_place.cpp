@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,17 +37,18 @@ class OpenFile {
   int handle_;
 };
 
-// Takes the disk's room for the whole length before anything is written;
-// on failure the file keeps its old length. A file system that cannot
-// reserve room is written without it.
-void Reserve(OpenFile& file, off_t oldLength, off_t length) {
-  if (::fallocate(file.Handle(), 0, 0, length) == 0) return;
-  const int error = errno;
-  if (error == EOPNOTSUPP) return;
-  // The reservation's error is the one to tell; a failed cut would leave
-  // no more than zeros past the old end.
-  [[maybe_unused]] const int cut = ::ftruncate(file.Handle(), oldLength);
-  file.Fail(error);
+// Takes the disk's room for the whole length before anything is written,
+// without changing the file: its length and bytes stay as they were until
+// the one write. A length beyond the process's file size limit is refused
+// here as well, since the reservation does not look at that limit. A file
+// system that cannot reserve room is written without it.
+void Reserve(const OpenFile& file, off_t length) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(length) > limit.rlim_cur)
+    file.Fail(EFBIG);
+  if (::fallocate(file.Handle(), FALLOC_FL_KEEP_SIZE, 0, length) == 0) return;
+  if (errno != EOPNOTSUPP) file.Fail(errno);
 }
 
 void WriteAll(const OpenFile& file, std::span<const std::uint8_t> bytes) {
@@ -71,8 +73,10 @@ void FileServices::OverwriteInPlace(const std::string& path, std::span<const std
   if (!S_ISREG(status.st_mode)) throw IOException(path + ": this is not a regular file");
   if (::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) file.Fail(errno);
 
+  // From the write on, until the cut, a crash leaves the file damaged: one
+  // write of the whole picture keeps that time as short as it can be.
   const auto length = static_cast<off_t>(bytes.size());
-  if (length > status.st_size) Reserve(file, status.st_size, length);
+  if (length > status.st_size) Reserve(file, length);
   WriteAll(file, bytes);
   if (length < status.st_size && ::ftruncate(handle, length) != 0) file.Fail(errno);
   if (::fsync(handle) != 0) file.Fail(errno);

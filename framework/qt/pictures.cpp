@@ -2,9 +2,12 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "framework/exceptions.h"
 #include "framework/picture.h"
+#include "framework/picture_decoding.h"
 #include "framework/qt/painter_surface.h"
 #include "framework/qt/regular_file.h"
 #include "framework/qt/services.h"
@@ -29,11 +32,25 @@ bool FitsTheLimits(const QSize& size, std::int64_t maximumSide, std::int64_t max
          static_cast<std::int64_t>(size.width()) * size.height() <= maximumPixels;
 }
 
+// The whole file, unless it is longer than any picture within the limits.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const QString& path, std::int64_t maximumPixels) {
+  QFile file;
+  if (!OpenRegularFile(file, path) || static_cast<std::uint64_t>(file.size()) > LongestPictureFile(maximumPixels))
+    return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
 // Reads the file's header for its size first and decodes only what fits.
 QImage ReadBounded(const QString& path, std::int64_t maximumSide, std::int64_t maximumPixels) {
-  QFile file;
-  if (!OpenRegularFile(file, path)) return {};
-  QImageReader reader(&file);
+  auto file = ReadWhole(path, maximumPixels);
+  if (!file) return {};
+  const std::vector<std::uint8_t> bytes = PictureBytesToDecode(std::move(*file), maximumSide, maximumPixels);
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QBuffer memory(&data);
+  memory.open(QIODevice::ReadOnly);
+  QImageReader reader(&memory);
   reader.setAllocationLimit(AllocationLimitFor(maximumPixels));
   if (!FitsTheLimits(reader.size(), maximumSide, maximumPixels)) return {};
   QImage image = reader.read();

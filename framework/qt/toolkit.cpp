@@ -2,6 +2,8 @@
 
 #include "framework/backend/toolkit.h"
 
+#include <QWidget>
+
 #include "framework/qt/event_loop.h"
 #include "framework/qt/services.h"
 #include "framework/qt/window_peer.h"
@@ -26,5 +28,7 @@ Files& FileServices() { return Kept<qt::FileServices>(); }
 Dialogs& DialogServices() { return Kept<qt::DialogServices>(); }
 MessageBoxes& MessageBoxServices() { return Kept<qt::MessageBoxServices>(); }
 UrlOpener& UrlServices() { return Kept<qt::UrlServices>(); }
+
+std::int64_t LargestExtent() { return QWIDGETSIZE_MAX; }
 
 }  // namespace framework::backend

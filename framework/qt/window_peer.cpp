@@ -11,7 +11,8 @@
 namespace framework::qt {
 namespace {
 
-int ToExtent(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, QWIDGETSIZE_MAX)); }
+// The core gives sizes within the limit the toolkit states.
+int ToExtent(std::int64_t value) { return static_cast<int>(value); }
 
 }  // namespace
 

@@ -1,6 +1,4 @@
 #include <atomic>
-#include <cstdlib>
-#include <cstring>
 
 #include "framework/raster/kernel_table.h"
 
@@ -13,18 +11,8 @@ Path Fastest() {
   return Path::Scalar;
 }
 
-// The fastest path, or the one PRISMELLE_RASTER names when this processor
-// runs it: a switch for measuring and comparing the paths, read once.
-Path Initial() {
-  const char* wanted = std::getenv("PRISMELLE_RASTER");
-  if (wanted)
-    for (Path path : {Path::Scalar, Path::SSE2, Path::AVX2})
-      if (std::strcmp(wanted, NameOf(path)) == 0 && Supported(path)) return path;
-  return Fastest();
-}
-
 std::atomic<Path>& Active() {
-  static std::atomic<Path> active{Initial()};
+  static std::atomic<Path> active{Fastest()};
   return active;
 }
 

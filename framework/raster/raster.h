@@ -79,9 +79,7 @@ void DrawPicture(const Surface& target, const ConstSurface& source, Rect from, R
 void DrawPicture(const Surface& target, const ConstSurface& source, Rect from, Rect to, const Transform& transform);
 
 // How the pixels are computed; every way gives the same pixels. The fastest
-// this processor runs is taken unless the environment variable
-// PRISMELLE_RASTER names another ("scalar", "sse2" or "avx2"), which is meant
-// for measuring and comparing them.
+// this processor runs is taken; only a measurement switches to another.
 enum class Path { Scalar, SSE2, AVX2 };
 bool Supported(Path path);
 Path ActivePath();

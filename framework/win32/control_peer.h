@@ -106,6 +106,8 @@ class ChildControl : public Interface, public NativeWindow, public ScalesWithDpi
     MoveWindow(Handle(), Clamp(place.left), Clamp(place.top), Clamp(place.right - place.left),
                Clamp(place.bottom - place.top), TRUE);
   }
+  // The core keeps points within the system's 16-bit limit; above 96 DPI
+  // their pixels may pass it.
   static int Clamp(LONG value) { return std::clamp<LONG>(value, -32768, 32767); }
 
   std::optional<Rect> geometry_;

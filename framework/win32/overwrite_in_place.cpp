@@ -15,13 +15,23 @@ bool SetLength(HANDLE file, std::int64_t length) {
   return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) && SetEndOfFile(file);
 }
 
-// Takes the disk's room for the whole length before anything is written; on
-// failure the file is cut back to its old length.
-void Reserve(const std::string& utf8Path, HANDLE file, std::int64_t oldLength, std::int64_t length) {
-  if (SetLength(file, length)) return;
-  const DWORD error = GetLastError();
-  SetLength(file, oldLength);  // the reservation's error is the one to tell
-  FailFile(utf8Path, error);
+// Takes the disk's room for the whole length before anything is written,
+// without changing the file: its length and bytes stay as they were until
+// the one write. A file system that cannot reserve room is written without
+// it, and so is a file under Wine, which does not offer the reservation.
+void Reserve(const std::string& utf8Path, HANDLE file, std::int64_t length) {
+  FILE_ALLOCATION_INFO room{};
+  room.AllocationSize.QuadPart = length;
+  if (SetFileInformationByHandle(file, FileAllocationInfo, &room, sizeof room)) return;
+  switch (const DWORD error = GetLastError()) {
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_CALL_NOT_IMPLEMENTED:
+      return;
+    default:
+      FailFile(utf8Path, error);
+  }
 }
 
 void WriteAll(const std::string& utf8Path, HANDLE file, std::span<const std::uint8_t> bytes) {
@@ -48,8 +58,10 @@ void OverwriteFileInPlace(const std::string& utf8Path, std::span<const std::uint
   }
   LARGE_INTEGER oldSize{};
   if (!GetFileSizeEx(file.Get(), &oldSize)) FailFile(utf8Path, GetLastError());
+  // From the write on, until the cut, a crash leaves the file damaged: one
+  // write of the whole picture keeps that time as short as it can be.
   const auto length = static_cast<std::int64_t>(bytes.size());
-  if (length > oldSize.QuadPart) Reserve(utf8Path, file.Get(), oldSize.QuadPart, length);
+  if (length > oldSize.QuadPart) Reserve(utf8Path, file.Get(), length);
   WriteAll(utf8Path, file.Get(), bytes);
   if (length < oldSize.QuadPart && !SetLength(file.Get(), length)) FailFile(utf8Path, GetLastError());
   if (!FlushFileBuffers(file.Get())) FailFile(utf8Path, GetLastError());

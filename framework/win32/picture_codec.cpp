@@ -5,10 +5,12 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "framework/exceptions.h"
+#include "framework/picture_decoding.h"
 #include "framework/win32/com_apartment.h"
 #include "framework/win32/png_header.h"
 #include "framework/win32/regular_file.h"
@@ -31,14 +33,24 @@ ComPtr<IWICImagingFactory> ImagingFactory() {
 // A PNG header that states a size beyond the limits refuses the file before
 // the imaging components see it: some decoders read the whole image as soon
 // as they open it.
-bool HeaderAllows(HANDLE file, const PictureLimits& limits) {
-  std::array<std::uint8_t, kPngHeaderBytes> header{};
-  DWORD read = 0;
-  if (!ReadFile(file, header.data(), static_cast<DWORD>(header.size()), &read, nullptr) ||
-      !SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_BEGIN))
-    return false;
-  const auto size = PngSizeFromHeader(std::span(header).first(read));
+bool HeaderAllows(std::span<const std::uint8_t> file, const PictureLimits& limits) {
+  const auto size = PngSizeFromHeader(file.first(std::min(file.size(), kPngHeaderBytes)));
   return !size || limits.Allow(size->width, size->height);
+}
+
+// The whole file, unless it is longer than any picture within the limits.
+std::optional<std::vector<std::uint8_t>> ReadWhole(HANDLE file, const PictureLimits& limits) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || static_cast<std::uint64_t>(size.QuadPart) > LongestPictureFile(limits.maximumPixels))
+    return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
+  for (std::size_t at = 0; at < bytes.size();) {
+    DWORD read = 0;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+    if (!ReadFile(file, bytes.data() + at, wanted, &read, nullptr) || read == 0) return std::nullopt;
+    at += read;
+  }
+  return bytes;
 }
 
 std::optional<PixelImage> DecodeFrame(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame,
@@ -88,15 +100,19 @@ std::vector<std::uint8_t> StreamBytes(IStream& stream) {
 std::optional<PixelImage> ReadPictureFile(const std::string& utf8Path, const PictureLimits& limits) {
   const std::wstring path = Widen(utf8Path);
   if (path.empty()) return std::nullopt;
-  // The file is opened once, as a regular file, and decoded from that handle.
+  // The file is opened once, as a regular file, and read whole from that handle.
   const FileHandle file = OpenRegularFile(path, GENERIC_READ);
-  if (!file.IsOpen() || !HeaderAllows(file.Get(), limits)) return std::nullopt;
+  if (!file.IsOpen()) return std::nullopt;
+  auto bytes = ReadWhole(file.Get(), limits);
+  if (!bytes || !HeaderAllows(*bytes, limits)) return std::nullopt;
+  const std::vector<std::uint8_t> decoded = PictureBytesToDecode(std::move(*bytes), limits.maximumSide, limits.maximumPixels);
   ComPtr<IWICImagingFactory> factory = ImagingFactory();
+  ComPtr<IWICStream> stream;
   ComPtr<IWICBitmapDecoder> decoder;
   ComPtr<IWICBitmapFrameDecode> frame;
-  if (!factory ||
-      FAILED(factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file.Get()), nullptr,
-                                                  WICDecodeMetadataCacheOnDemand, &decoder)) ||
+  if (!factory || FAILED(factory->CreateStream(&stream)) ||
+      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(decoded.data()), static_cast<DWORD>(decoded.size()))) ||
+      FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
       FAILED(decoder->GetFrame(0, &frame)))
     return std::nullopt;
   return DecodeFrame(*factory.Get(), *frame.Get(), limits);

@@ -29,4 +29,7 @@ Dialogs& DialogServices() { return Kept<win32::Win32Dialogs>(); }
 MessageBoxes& MessageBoxServices() { return Kept<win32::Win32MessageBoxes>(); }
 UrlOpener& UrlServices() { return Kept<win32::Win32UrlOpener>(); }
 
+// Window sizes and positions are 16-bit quantities in parts of the system.
+std::int64_t LargestExtent() { return 32767; }
+
 }  // namespace framework::backend

@@ -12,7 +12,8 @@
 namespace framework::win32 {
 namespace {
 
-LONG ToExtent(std::int64_t value) { return static_cast<LONG>(std::clamp<std::int64_t>(value, 0, 32767)); }
+// The core gives sizes within the limit the toolkit states.
+LONG ToExtent(std::int64_t value) { return static_cast<LONG>(value); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -52,7 +53,7 @@ class FixedBlock {
       bits_.Code(0x190u + value - 144u, 9);
   }
   // The last byte again `count` more times.
-  void Repeat(std::uint32_t count) {
+  void Repeat(std::uint64_t count) {
     for (; count >= 258; count -= 258) Copy(0xC5, 8);  // length 258
     for (; count >= 3; count -= 3) Copy(0x01, 7);      // length 3
     for (; count > 0; --count) Literal(last_);
@@ -94,32 +95,30 @@ void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vect
 }
 
 // The image data: every row filtered by "Sub", so that after its first
-// pixel a row holds only zeros.
-std::vector<std::uint8_t> ZlibImageData(std::uint32_t width, std::uint32_t height, DeepColour colour) {
-  const std::array<std::uint8_t, 9> rowStart = {
-      1,  // the Sub filter
-      static_cast<std::uint8_t>(colour.red >> 8),   static_cast<std::uint8_t>(colour.red),
-      static_cast<std::uint8_t>(colour.green >> 8), static_cast<std::uint8_t>(colour.green),
-      static_cast<std::uint8_t>(colour.blue >> 8),  static_cast<std::uint8_t>(colour.blue),
-      static_cast<std::uint8_t>(colour.alpha >> 8), static_cast<std::uint8_t>(colour.alpha)};
-  const std::uint32_t zeros = (width - 1) * 8;
+// pixel a row holds only zeros; then, past the last row, `runOn` zeros more.
+std::vector<std::uint8_t> ZlibImageData(std::uint32_t height, std::span<const std::uint8_t> rowStart,
+                                        std::uint32_t zerosPerRow, std::uint64_t runOn = 0) {
   FixedBlock block;
   std::uint32_t a = 1, b = 0;  // Adler-32 of the uncompressed rows
   auto count = [&](std::uint8_t byte) {
     a = (a + byte) % 65521;
     b = (b + a) % 65521;
   };
+  auto zeros = [&](std::uint64_t n) {
+    if (n == 0) return;
+    block.Literal(0);
+    block.Remember(0);
+    block.Repeat(n - 1);
+    b = static_cast<std::uint32_t>((b + n % 65521 * a) % 65521);  // zeros leave a as it is
+  };
   for (std::uint32_t y = 0; y < height; ++y) {
     for (std::uint8_t byte : rowStart) {
       block.Literal(byte);
       count(byte);
     }
-    if (zeros == 0) continue;
-    block.Literal(0);
-    block.Remember(0);
-    block.Repeat(zeros - 1);
-    b = static_cast<std::uint32_t>((b + std::uint64_t{zeros} * a) % 65521);  // zeros leave a as it is
+    zeros(zerosPerRow);
   }
+  zeros(runOn);
   std::vector<std::uint8_t> data = {0x78, 0x01};  // deflate, 32 KiB window, no dictionary
   const std::vector<std::uint8_t> deflated = block.Finish();
   data.insert(data.end(), deflated.begin(), deflated.end());
@@ -127,21 +126,44 @@ std::vector<std::uint8_t> ZlibImageData(std::uint32_t width, std::uint32_t heigh
   return data;
 }
 
-}  // namespace
-
-void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t height, DeepColour colour) {
+std::vector<std::uint8_t> PngFile(std::uint32_t width, std::uint32_t height, std::uint8_t depth,
+                                  const std::vector<std::uint8_t>& imageData) {
   if (width == 0 || height == 0) throw std::invalid_argument("a PNG has at least one pixel");
   std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;
   PutBigEndian(header, width);
   PutBigEndian(header, height);
-  header.insert(header.end(), {16, 6, 0, 0, 0});  // 16 bits, RGBA, deflate, no interlace
+  header.insert(header.end(), {depth, 6, 0, 0, 0});  // RGBA, deflate, no interlace
   PutChunk(file, "IHDR", header);
-  PutChunk(file, "IDAT", ZlibImageData(width, height, colour));
+  PutChunk(file, "IDAT", imageData);
   PutChunk(file, "IEND", {});
+  return file;
+}
+
+void Write(const std::string& path, const std::vector<std::uint8_t>& file) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t height, DeepColour colour) {
+  const std::array<std::uint8_t, 9> rowStart = {
+      1,  // the Sub filter
+      static_cast<std::uint8_t>(colour.red >> 8),   static_cast<std::uint8_t>(colour.red),
+      static_cast<std::uint8_t>(colour.green >> 8), static_cast<std::uint8_t>(colour.green),
+      static_cast<std::uint8_t>(colour.blue >> 8),  static_cast<std::uint8_t>(colour.blue),
+      static_cast<std::uint8_t>(colour.alpha >> 8), static_cast<std::uint8_t>(colour.alpha)};
+  Write(path, PngFile(width, height, 16, ZlibImageData(height, rowStart, (width - 1) * 8)));
+}
+
+void WriteRunOnPng(const std::string& path, std::uint32_t width, std::uint32_t height, std::uint32_t rgb,
+                   std::uint64_t runOn) {
+  const std::array<std::uint8_t, 5> rowStart = {1, static_cast<std::uint8_t>(rgb >> 16),
+                                                static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
+                                                0xFF};
+  Write(path, PngFile(width, height, 8, ZlibImageData(height, rowStart, (width - 1) * 4, runOn)));
 }
 
 }  // namespace test_support

@@ -17,4 +17,11 @@ struct DeepColour {
 // a small file.
 void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t height, DeepColour colour);
 
+// Writes an opaque PNG of 8 bits per channel of one colour (0xRRGGBB), made
+// the same way, whose compressed image data runs on past its last row with
+// `runOn` bytes more: a decoder that inflates the whole stream works for as
+// long as those bytes take, however small the picture.
+void WriteRunOnPng(const std::string& path, std::uint32_t width, std::uint32_t height, std::uint32_t rgb,
+                   std::uint64_t runOn);
+
 }  // namespace test_support

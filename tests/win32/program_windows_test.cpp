@@ -168,4 +168,36 @@ TEST_F(ProgramWindows, TypedCharactersReachTheWindow) {
   EXPECT_EQ(TextOf(HandleOf(*window)), L"Tessaly Prismelle (Symmetry: 8)");
 }
 
+// Sizes and positions beyond what Windows takes are clamped once, by the
+// framework, to the limit the backend states: the native control has the
+// size the framework reports, and a window's limits are ones Windows keeps.
+TEST_F(ProgramWindows, OversizedGeometryIsClampedToWhatWindowsTakesAndTheControlHasIt) {
+  auto window = Main();
+  auto canvas = window->CanvasPrismelle();
+  const framework::Rect before{canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height()};
+  canvas->SetLeft(-(1LL << 40));
+  canvas->SetTop(1LL << 33);
+  canvas->SetWidth((1LL << 32) + 5);
+  canvas->SetHeight(40000);
+  EXPECT_EQ(canvas->Left(), -32767);
+  EXPECT_EQ(canvas->Top(), 32767);
+  EXPECT_EQ(canvas->Width(), 32767);
+  EXPECT_EQ(canvas->Height(), 32767);
+  const SIZE native = ClientSize(HandleOf(*canvas));
+  EXPECT_EQ(native.cx, canvas->Width());
+  EXPECT_EQ(native.cy, canvas->Height());
+  canvas->SetLeft(before.left);
+  canvas->SetTop(before.top);
+  canvas->SetWidth(before.width);
+  canvas->SetHeight(before.height);
+
+  const std::int64_t maximumWidth = window->MaximumWidth(), maximumHeight = window->MaximumHeight();
+  window->SetMaximumWidth(1LL << 40);
+  window->SetMaximumHeight(16777215);
+  EXPECT_EQ(window->MaximumWidth(), 32767);
+  EXPECT_EQ(window->MaximumHeight(), 32767);
+  window->SetMaximumWidth(maximumWidth);
+  window->SetMaximumHeight(maximumHeight);
+}
+
 }  // namespace

@@ -1,0 +1,114 @@
+// A failure in the framework's own work around program code (an allocation
+// that fails while a paint ends, or while a drawing context that goes away
+// draws its last strokes) never reaches the toolkit and never ends the
+// process abruptly: it goes to the unhandled-failure handling, and the exit
+// status says that the program failed.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "framework/desktop_canvas.h"
+#include "framework/graphics.h"
+#include "framework/testing.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+// The next allocation made on the thread that asked fails, as it would with
+// the memory used up.
+thread_local bool failNextAllocation = false;
+
+void FailNextAllocation() { failNextAllocation = true; }
+
+void* Allocate(std::size_t size) {
+  if (failNextAllocation) {
+    failNextAllocation = false;
+    throw std::bad_alloc();
+  }
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form that pairs with the plain delete is replaced, so that all of
+// them allocate and free alike.
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+  return operator new(size, nothrow);
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr int kFailureExitStatus = 1;
+
+// A drawing surface that has no memory left for strokes.
+class SurfaceWithoutMemory : public framework::backend::DrawingSurface {
+ public:
+  void StrokeLines(std::span<const framework::LineF>, const framework::backend::Pen&,
+                   const framework::Affine&) override {
+    throw std::bad_alloc();
+  }
+  void FillRectangle(const framework::RectF&, framework::Color, const framework::Affine&) override {}
+  void DrawPicture(const framework::Picture&, const framework::RectF&, const framework::RectF&,
+                   const framework::Affine&, bool) override {}
+};
+
+class ContainedFailure : public ::testing::Test {
+ protected:
+  void SetUp() override { failuresBefore_ = framework::testing::UnhandledExceptionCount(); }
+  void TearDown() override {
+    framework::testing::ForgetQuitRequest();
+    test_support::FreshMainWindow();
+  }
+
+  void ExpectOneFailureHandled() {
+    EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore_ + 1);
+    EXPECT_EQ(framework::testing::RequestedExitCode(), kFailureExitStatus);
+  }
+
+ private:
+  int failuresBefore_ = 0;
+};
+
+// The strokes a paint handler leaves gathered are drawn after it returns,
+// in the toolkit's paint event: that is where the allocation fails.
+TEST_F(ContainedFailure, AnAllocationThatFailsWhenAPaintEndsGoesToTheUnhandledFailureHandling) {
+  auto window = test_support::FreshMainWindow();
+  auto canvas = window->CanvasPrismelle();
+  canvas->AddPaintHandler([](framework::DesktopCanvas&, framework::Graphics& g, const std::vector<framework::Rect>&) {
+    g.SetPenSize(3);
+    g.DrawLine(0, 0, 40, 40);
+    g.DrawLine(40, 0, 0, 40);
+    FailNextAllocation();
+  });
+  canvas->Refresh(true);
+  framework::testing::ProcessEvents();
+  ExpectOneFailureHandled();
+}
+
+TEST_F(ContainedFailure, AnAllocationThatFailsWhileAGoingDrawingContextDrawsItsLastStrokesIsHandled) {
+  {
+    framework::Graphics g(std::make_unique<SurfaceWithoutMemory>(), 100, 100);
+    g.DrawLine(0, 0, 40, 40);
+  }
+  ExpectOneFailureHandled();
+}
+
+}  // namespace
