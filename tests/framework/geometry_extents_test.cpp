@@ -64,9 +64,9 @@ TEST(GeometryExtents, ControlTakesOversizedGeometryClamped) {
   auto window = test_support::FreshMainWindow();
   auto canvas = window->CanvasPrismelle();
   framework::ApplyLayoutRecord(*canvas, kHugeControl);
-  EXPECT_EQ(canvas->Left(), -framework::kLargestExtent);
-  EXPECT_EQ(canvas->Top(), framework::kLargestExtent);
-  EXPECT_EQ(canvas->Width(), framework::kLargestExtent);
+  EXPECT_EQ(canvas->Left(), -framework::LargestExtent());
+  EXPECT_EQ(canvas->Top(), framework::LargestExtent());
+  EXPECT_EQ(canvas->Width(), framework::LargestExtent());
   EXPECT_EQ(canvas->Height(), 0);
   test_support::FreshMainWindow();
 }
