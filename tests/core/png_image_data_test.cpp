@@ -15,6 +15,7 @@
 #include "framework/picture.h"
 #include "framework/png_image_data.h"
 #include "tests/support/files.h"
+#include "tests/support/deep_png.h"
 
 namespace {
 
@@ -24,17 +25,8 @@ struct Format {
   std::size_t rowBytes;  // of the 13 × 7 picture, with the filter bytes
 };
 
-void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data) {
-  PutBigEndian(file, static_cast<std::uint32_t>(data.size()));
-  std::vector<std::uint8_t> typed(type, type + 4);
-  typed.insert(typed.end(), data.begin(), data.end());
-  file.insert(file.end(), typed.begin(), typed.end());
-  PutBigEndian(file, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
-}
+using test_support::PutBigEndian;
+using test_support::PutChunk;
 
 // A 13 × 7 PNG of the format whose image data is the rows and then `runOn`
 // bytes more. Every byte of the rows is 0 to 4: a filter every decoder

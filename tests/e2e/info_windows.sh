@@ -19,10 +19,7 @@ wmctrl -i -r "$ABOUT" -b add,maximized_vert,maximized_horz
 timeout 20 xdotool windowsize --sync "$WID" 640 620 || e2e_fail "the main window was not resized"
 e2e_expect_client_size "$ABOUT" 234 398 "About after a resize and a maximise"
 import -window "$ABOUT" "$SHOTS/info-windows-about.png" || e2e_fail "no screenshot of the About window"
-# The donate picture fills its viewer with colour; the window around it is not black.
-set -- $(e2e_mean_colour "$SHOTS/info-windows-about.png" 150x80+44+252)
-[ $(( ($1 > $2 ? $1 - $2 : $2 - $1) + ($3 > $2 ? $3 - $2 : $2 - $3) )) -gt 40 ] ||
-  e2e_fail "the donate picture is not shown (mean colour $*)"
+e2e_expect_donate_picture "$SHOTS/info-windows-about.png" 150x80+44+252
 
 e2e_choose "^License Agreement$" alt+h Down Return
 LICENSE=$FOUND

@@ -58,12 +58,8 @@ size=$("$E2E_PROBE" size "$target") || e2e_fail "the saved file is not a readabl
 e2e_choose "^About$" alt+h Return
 about=$FOUND
 e2e_expect_client_size "$about" 351 597 "About"
-# The donate picture, stretched to 1.5 pixels a point, fills its viewer with
-# colour; the window around it is grey.
-set -- $(convert "$(e2e_shot about "$about")" -crop 225x120+66+378 +repage \
-  -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:)
-[ $(( ($1 > $2 ? $1 - $2 : $2 - $1) + ($3 > $2 ? $3 - $2 : $2 - $3) )) -gt 40 ] ||
-  e2e_fail "the donate picture is not shown (mean colour $*)"
+# The donate picture, stretched to 1.5 pixels a point.
+e2e_expect_donate_picture "$(e2e_shot about "$about")" 225x120+66+378
 xdotool windowactivate --sync "$about" mousemove --window "$about" --sync 176 263 click 1
 e2e_wait_window "^License Agreement$"
 license=$FOUND

@@ -11,10 +11,7 @@ e2e_choose "^About$" alt+h Return
 about=$FOUND
 e2e_expect_client_size "$about" 234 398 "About"
 shot=$(e2e_shot about "$about")
-# The donate picture fills its viewer with colour; the window around it is grey.
-set -- $(e2e_mean_colour "$shot" 150x80+44+252)
-[ $(( ($1 > $2 ? $1 - $2 : $2 - $1) + ($3 > $2 ? $3 - $2 : $2 - $3) )) -gt 40 ] ||
-  e2e_fail "the donate picture is not shown (mean colour $*)"
+e2e_expect_donate_picture "$shot" 150x80+44+252
 
 # The About window's License Agreement button (its middle, in the window's
 # own coordinates).

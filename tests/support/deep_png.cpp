@@ -82,18 +82,6 @@ std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
   return ~crc;
 }
 
-void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data) {
-  PutBigEndian(file, static_cast<std::uint32_t>(data.size()));
-  std::vector<std::uint8_t> typed(type, type + 4);
-  typed.insert(typed.end(), data.begin(), data.end());
-  file.insert(file.end(), typed.begin(), typed.end());
-  PutBigEndian(file, Crc32(typed));
-}
-
 // The image data: every row filtered by "Sub", so that after its first
 // pixel a row holds only zeros; then, past the last row, `runOn` zeros more.
 std::vector<std::uint8_t> ZlibImageData(std::uint32_t height, std::span<const std::uint8_t> rowStart,
@@ -147,6 +135,18 @@ void Write(const std::string& path, const std::vector<std::uint8_t>& file) {
 }
 
 }  // namespace
+
+void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data) {
+  PutBigEndian(file, static_cast<std::uint32_t>(data.size()));
+  std::vector<std::uint8_t> typed(type, type + 4);
+  typed.insert(typed.end(), data.begin(), data.end());
+  file.insert(file.end(), typed.begin(), typed.end());
+  PutBigEndian(file, Crc32(typed));
+}
 
 void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t height, DeepColour colour) {
   const std::array<std::uint8_t, 9> rowStart = {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -9,6 +10,11 @@ namespace test_support {
 struct DeepColour {
   std::uint16_t red, green, blue, alpha;
 };
+
+// The pieces of a PNG file: a number as PNG stores it, and a chunk with its
+// length, type and check sum.
+void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value);
+void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data);
 
 // Writes a PNG of 16 bits per channel (RGBA) of one colour, composed here
 // byte by byte rather than by any picture library: the framework decodes

@@ -82,6 +82,15 @@ e2e_mean_colour() {
   convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:
 }
 
+# Fails unless a region ($2, as WIDTHxHEIGHT+X+Y) of a screenshot ($1) shows
+# the donate picture: it fills its viewer with colour, and the window around
+# it is grey.
+e2e_expect_donate_picture() {
+  set -- $(e2e_mean_colour "$1" "$2")
+  [ $(( ($1 > $2 ? $1 - $2 : $2 - $1) + ($3 > $2 ? $3 - $2 : $2 - $3) )) -gt 40 ] ||
+    e2e_fail "the donate picture is not shown (mean colour $*)"
+}
+
 # Runs the probe on the canvas part of a fresh screenshot; a symmetry check
 # leaves out the instructions in the canvas's upper left corner.
 e2e_canvas_probe() {
