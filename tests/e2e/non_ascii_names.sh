@@ -18,9 +18,7 @@ e2e_start_program
 e2e_choose "^About$" alt+h Return
 about=$FOUND
 import -window "$about" "$E2E_TMP/about.png" || e2e_fail "no screenshot of the About window"
-# An empty image viewer is one colour; the donate picture has many.
-colours=$(convert "$E2E_TMP/about.png" -crop 150x80+44+252 +repage -unique-colors -format '%w' info:)
-[ "$colours" -gt 1 ] || e2e_fail "the About window shows no donate picture"
+[ "$(e2e_colour_count "$E2E_TMP/about.png" 150x80+44+252)" -gt 1 ] || e2e_fail "the About window shows no donate picture"
 
 e2e_choose "^License Agreement$" alt+h Down Return
 license=$FOUND

@@ -12,7 +12,7 @@ cp "$E2E_EXECUTABLE" "$E2E_PROGRAM"
 # The image viewer's area in the About window holds one colour: nothing drawn.
 expect_empty_image() {
   shot=$(e2e_shot "about-$1" "$FOUND")
-  colours=$(convert "$shot" -crop 150x80+44+252 +repage -unique-colors -format '%w' info:)
+  colours=$(e2e_colour_count "$shot" 150x80+44+252)
   [ "$colours" -eq 1 ] || e2e_fail "the About window shows a picture although it is $1 ($colours colours)"
 }
 

@@ -16,9 +16,7 @@ e2e_start_program
 e2e_choose "^About$" alt+h Return
 about=$FOUND
 shot=$(e2e_shot about "$about")
-# An empty image viewer is one colour; the donate picture has many.
-colours=$(convert "$shot" -crop 150x80+44+252 +repage -unique-colors -format '%w' info:)
-[ "$colours" -gt 1 ] || e2e_fail "the About window shows no donate picture"
+[ "$(e2e_colour_count "$shot" 150x80+44+252)" -gt 1 ] || e2e_fail "the About window shows no donate picture"
 
 # The About window's License Agreement button; the licence text, copied.
 xdotool windowactivate --sync "$about" mousemove --window "$about" --sync 117 175 click 1

@@ -91,6 +91,12 @@ e2e_expect_donate_picture() {
     e2e_fail "the donate picture is not shown (mean colour $*)"
 }
 
+# How many colours a region ($2, as WIDTHxHEIGHT+X+Y) of a screenshot ($1)
+# holds: an empty image viewer is one colour, the donate picture many.
+e2e_colour_count() {
+  convert "$1" -crop "$2" +repage -unique-colors -format '%w' info:
+}
+
 # Runs the probe on the canvas part of a fresh screenshot; a symmetry check
 # leaves out the instructions in the canvas's upper left corner.
 e2e_canvas_probe() {
