@@ -7,6 +7,7 @@
 #include "framework/exceptions.h"
 #include "framework/folder_item.h"
 #include "framework/picture.h"
+#include "framework/png_to_decode.h"
 #include "framework/utf8_path.h"
 
 namespace framework {
@@ -55,13 +56,20 @@ std::string ApplicationResourceFolder() {
 
 void SetApplicationResourceFolder(const std::string& folder) { ResourceFolderOverride() = folder; }
 
+Ref<Picture> LoadPictureFile(const std::string& path) {
+  const auto source = backend::FileServices().OpenToRead(path);
+  if (!source) return nullptr;
+  const auto png = ReadPngToDecode(*source, {Picture::kMaximumSide, Picture::kMaximumLoadedPixels});
+  return png ? Codec().DecodePNG(*png) : nullptr;
+}
+
 Ref<Picture> Picture::OpenFilesFromApp(const std::vector<std::string>& fileNames) {
   const fs::path folder = PathFromUtf8(ApplicationResourceFolder());
   for (const std::string& name : fileNames) {
     if (!StaysInFolder(name)) continue;
     const fs::path file = folder / PathFromUtf8(name);
     if (!IsRegularFile(file)) continue;
-    if (auto picture = Codec().Decode(Utf8FromPath(file), kMaximumSide, kMaximumLoadedPixels)) return picture;
+    if (auto picture = LoadPictureFile(Utf8FromPath(file))) return picture;
   }
   return nullptr;
 }

@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl
   qt6-qpa-plugins libgtest-dev libgmock-dev googletest libbenchmark-dev \
   xvfb xauth x11-utils xdotool xclip openbox wmctrl imagemagick fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji \
   binutils-mingw-w64-x86-64 clang libclang-rt-14-dev valgrind \
-  g++-mingw-w64-x86-64-posix mingw-w64-tools llvm wine wine64 zlib1g-dev"
+  g++-mingw-w64-x86-64-posix mingw-w64-tools llvm wine wine64 zlib1g-dev libz-mingw-w64-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "framework/byte_source.h"
 #include "framework/exceptions.h"
 
 namespace framework::backend {
@@ -26,6 +28,13 @@ class Files {
   virtual std::string DesktopFolder() = 0;
   // The running executable's full path.
   virtual std::string ExecutablePath() = 0;
+  // Opens a file to read from its start; nil when it is missing, cannot be
+  // read or is not a regular file. The open never waits: the core checks the
+  // path before, and should a named pipe or a device take the file's place
+  // in between, the backend refuses what it opened (on POSIX: open without
+  // waiting, then check the opened file). The same holds for any file a
+  // backend reads on its own, such as the icon.
+  virtual std::unique_ptr<ByteSource> OpenToRead(const std::string& path) = 0;
   // Writes the bytes to the file, replacing it only once every byte is
   // written: on failure an existing file stays as it was and no partial file
   // is left. Raises IOException with the platform's reason, and

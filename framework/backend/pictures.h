@@ -9,6 +9,7 @@
 
 namespace framework {
 class Picture;
+class PngToDecode;
 }
 
 namespace framework::backend {
@@ -26,21 +27,11 @@ class Pictures {
   // The picture as a PNG file's bytes; quality -1 leaves it to the encoder,
   // else 0 to 100. Raises IOException when it cannot be encoded.
   virtual std::vector<std::uint8_t> EncodePNG(const Picture& picture, int quality) = 0;
-  // Reads a picture file (PNG at least). The size is read from the header
-  // first: a file of more than maximumPixels pixels, or wider or taller than
-  // maximumSide, is not decoded. Nil for a missing, unreadable, corrupt or
-  // oversized file. Only a regular file is opened, and the open never
-  // waits: the core checks the path before, and should a named pipe or a
-  // device take the file's place in between, the backend refuses what it
-  // opened (on POSIX: open without waiting, then check the opened file). The
-  // same holds for any file a backend reads on its own, such as the icon.
-  // A file within both bounds is decoded whatever its depth (16 bits per
-  // channel, floating point): a limit of the decoder's own must allow
-  // maximumPixels in the widest form it decodes to. The backend reads the
-  // whole file (a longer one than LongestPictureFile is nil) and decodes
-  // only what PictureBytesToDecode gives of it (framework/picture_decoding.h),
-  // so that no decoder works on past a PNG's last row.
-  virtual Ref<Picture> Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) = 0;
+  // Decodes the PNG the core has read and checked (framework/png_to_decode.h):
+  // its size is within the core's limits, whatever its depth (16 bits per
+  // channel), so a limit of the decoder's own must allow it. Nil when the
+  // decoder refuses the file or gives a picture of another size.
+  virtual Ref<Picture> DecodePNG(const PngToDecode& png) = 0;
 };
 
 }  // namespace framework::backend

@@ -15,8 +15,6 @@
 //   DesktopLabel, DesktopImageViewer: PointerPressed(x, y)
 //   DesktopButton, DesktopBevelButton: RaisePressed()
 //   Picture:            Picture(w, h), Width(), Height(), Pixels()
-//   picture files:      LongestPictureFile(pixels),
-//                       PictureBytesToDecode(file, side, pixels)
 
 #include <cstdint>
 #include <memory>

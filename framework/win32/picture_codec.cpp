@@ -10,12 +10,8 @@
 #include <cstdio>
 
 #include "framework/exceptions.h"
-#include "framework/picture_decoding.h"
 #include "framework/win32/com_apartment.h"
-#include "framework/win32/png_header.h"
-#include "framework/win32/regular_file.h"
 #include "framework/win32/system_error.h"
-#include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {
 
@@ -30,33 +26,12 @@ ComPtr<IWICImagingFactory> ImagingFactory() {
   return factory;
 }
 
-// A PNG header that states a size beyond the limits refuses the file before
-// the imaging components see it: some decoders read the whole image as soon
-// as they open it.
-bool HeaderAllows(std::span<const std::uint8_t> file, const PictureLimits& limits) {
-  const auto size = PngSizeFromHeader(file.first(std::min(file.size(), kPngHeaderBytes)));
-  return !size || limits.Allow(size->width, size->height);
-}
-
-// The whole file, unless it is longer than any picture within the limits.
-std::optional<std::vector<std::uint8_t>> ReadWhole(HANDLE file, const PictureLimits& limits) {
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file, &size) || static_cast<std::uint64_t>(size.QuadPart) > LongestPictureFile(limits.maximumPixels))
-    return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
-  for (std::size_t at = 0; at < bytes.size();) {
-    DWORD read = 0;
-    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
-    if (!ReadFile(file, bytes.data() + at, wanted, &read, nullptr) || read == 0) return std::nullopt;
-    at += read;
-  }
-  return bytes;
-}
-
-std::optional<PixelImage> DecodeFrame(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame,
-                                      const PictureLimits& limits) {
+std::optional<PixelImage> DecodeFrame(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame, int expectedWidth,
+                                      int expectedHeight) {
   UINT width = 0, height = 0;
-  if (FAILED(frame.GetSize(&width, &height)) || !limits.Allow(width, height)) return std::nullopt;
+  if (FAILED(frame.GetSize(&width, &height)) || width != static_cast<UINT>(expectedWidth) ||
+      height != static_cast<UINT>(expectedHeight))
+    return std::nullopt;
   ComPtr<IWICFormatConverter> converter;
   if (FAILED(factory.CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(&frame, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
@@ -97,25 +72,18 @@ std::vector<std::uint8_t> StreamBytes(IStream& stream) {
 
 }  // namespace
 
-std::optional<PixelImage> ReadPictureFile(const std::string& utf8Path, const PictureLimits& limits) {
-  const std::wstring path = Widen(utf8Path);
-  if (path.empty()) return std::nullopt;
-  // The file is opened once, as a regular file, and read whole from that handle.
-  const FileHandle file = OpenRegularFile(path, GENERIC_READ);
-  if (!file.IsOpen()) return std::nullopt;
-  auto bytes = ReadWhole(file.Get(), limits);
-  if (!bytes || !HeaderAllows(*bytes, limits)) return std::nullopt;
-  const std::vector<std::uint8_t> decoded = PictureBytesToDecode(std::move(*bytes), limits.maximumSide, limits.maximumPixels);
+std::optional<PixelImage> DecodePng(std::span<const std::uint8_t> file, int width, int height) {
   ComPtr<IWICImagingFactory> factory = ImagingFactory();
   ComPtr<IWICStream> stream;
   ComPtr<IWICBitmapDecoder> decoder;
   ComPtr<IWICBitmapFrameDecode> frame;
-  if (!factory || FAILED(factory->CreateStream(&stream)) ||
-      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(decoded.data()), static_cast<DWORD>(decoded.size()))) ||
-      FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
+  if (!factory || file.size() > MAXDWORD || FAILED(factory->CreateStream(&stream)) ||
+      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(file.data()), static_cast<DWORD>(file.size()))) ||
+      FAILED(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, &decoder)) ||
+      FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) ||
       FAILED(decoder->GetFrame(0, &frame)))
     return std::nullopt;
-  return DecodeFrame(*factory.Get(), *frame.Get(), limits);
+  return DecodeFrame(*factory.Get(), *frame.Get(), width, height);
 }
 
 std::vector<std::uint8_t> EncodePng(const PixelView& picture) {

@@ -2,18 +2,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <vector>
 
 #include "framework/win32/pixel_image.h"
 
 namespace framework::win32 {
 
-// Reads a picture file through the Windows imaging components. The size the
-// file states is read and checked against the limits before anything is
-// decoded, so a huge picture cannot exhaust memory. A missing, unreadable,
-// corrupt or oversized file gives nothing.
-std::optional<PixelImage> ReadPictureFile(const std::string& utf8Path, const PictureLimits& limits);
+// Decodes a PNG file's bytes through the Windows imaging components; nothing
+// when they refuse it or it is not of the size given.
+std::optional<PixelImage> DecodePng(std::span<const std::uint8_t> file, int width, int height);
 
 // The picture as the bytes of a PNG file at the encoder's default settings;
 // IOException when it cannot be encoded.

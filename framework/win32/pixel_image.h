@@ -20,15 +20,4 @@ struct PixelView {
   std::span<const std::uint32_t> pixels;
 };
 
-// How large a picture read from a file may be.
-struct PictureLimits {
-  std::int64_t maximumSide;
-  std::int64_t maximumPixels;
-
-  bool Allow(std::int64_t width, std::int64_t height) const {
-    return width >= 1 && height >= 1 && width <= maximumSide && height <= maximumSide &&
-           width * height <= maximumPixels;
-  }
-};
-
 }  // namespace framework::win32

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/picture.h"
+#include "framework/png_to_decode.h"
 #include "framework/utf8_path.h"
 #include "framework/win32/file_replace.h"
 #include "framework/win32/overwrite_in_place.h"
@@ -21,8 +22,8 @@ std::vector<std::uint8_t> Win32Pictures::EncodePNG(const Picture& picture, int) 
   return EncodePng({static_cast<int>(picture.Width()), static_cast<int>(picture.Height()), PixelsOf(picture)});
 }
 
-Ref<Picture> Win32Pictures::Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) {
-  const auto image = ReadPictureFile(path, {maximumSide, maximumPixels});
+Ref<Picture> Win32Pictures::DecodePNG(const PngToDecode& png) {
+  const auto image = DecodePng(png.File(), static_cast<int>(png.Width()), static_cast<int>(png.Height()));
   if (!image) return nullptr;
   auto picture = std::make_shared<Picture>(image->width, image->height);
   std::memcpy(picture->Pixels(), image->pixels.data(), image->pixels.size() * sizeof(std::uint32_t));

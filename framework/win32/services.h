@@ -9,13 +9,14 @@ namespace framework::win32 {
 class Win32Pictures : public backend::Pictures {
  public:
   std::vector<std::uint8_t> EncodePNG(const Picture& picture, int quality) override;
-  Ref<Picture> Decode(const std::string& path, std::int64_t maximumSide, std::int64_t maximumPixels) override;
+  Ref<Picture> DecodePNG(const PngToDecode& png) override;
 };
 
 class Win32Files : public backend::Files {
  public:
   std::string DesktopFolder() override;
   std::string ExecutablePath() override;
+  std::unique_ptr<ByteSource> OpenToRead(const std::string& path) override;
   void WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes) override;
   void OverwriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) override;
 };

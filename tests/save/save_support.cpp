@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/backend/toolkit.h"
+#include "framework/picture_files.h"
 #include "framework/testing.h"
 #include "tests/support/program_fixture.h"
 
@@ -35,9 +35,7 @@ void DrawSomeStrokes(Window1& window) {
 }
 
 test_support::Image ReadPNG(const std::string& path) {
-  const auto picture =
-      framework::backend::PictureServices().Decode(path, framework::Picture::kMaximumSide,
-                                                                   framework::Picture::kMaximumLoadedPixels);
+  const auto picture = framework::LoadPictureFile(path);
   return picture ? test_support::Image(*picture) : test_support::Image();
 }
 

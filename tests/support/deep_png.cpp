@@ -1,5 +1,8 @@
 #include "tests/support/deep_png.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <span>
@@ -73,13 +76,12 @@ class FixedBlock {
   std::uint8_t last_ = 0;
 };
 
-std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::uint8_t byte : bytes) {
-    crc ^= byte;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
+// zlib's Adler-32 carried on over `count` zero bytes.
+uLong AdlerOfZeros(uLong adler, std::uint64_t count) {
+  static const std::vector<std::uint8_t> zeros(1 << 20, 0);
+  for (; count > 0; count -= std::min<std::uint64_t>(count, zeros.size()))
+    adler = adler32(adler, zeros.data(), static_cast<uInt>(std::min<std::uint64_t>(count, zeros.size())));
+  return adler;
 }
 
 // The image data: every row filtered by "Sub", so that after its first
@@ -87,42 +89,31 @@ std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> ZlibImageData(std::uint32_t height, std::span<const std::uint8_t> rowStart,
                                         std::uint32_t zerosPerRow, std::uint64_t runOn = 0) {
   FixedBlock block;
-  std::uint32_t a = 1, b = 0;  // Adler-32 of the uncompressed rows
-  auto count = [&](std::uint8_t byte) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  };
+  uLong adler = adler32(0, nullptr, 0);  // of the uncompressed rows
   auto zeros = [&](std::uint64_t n) {
     if (n == 0) return;
     block.Literal(0);
     block.Remember(0);
     block.Repeat(n - 1);
-    b = static_cast<std::uint32_t>((b + n % 65521 * a) % 65521);  // zeros leave a as it is
+    adler = AdlerOfZeros(adler, n);
   };
   for (std::uint32_t y = 0; y < height; ++y) {
-    for (std::uint8_t byte : rowStart) {
-      block.Literal(byte);
-      count(byte);
-    }
+    for (std::uint8_t byte : rowStart) block.Literal(byte);
+    adler = adler32(adler, rowStart.data(), static_cast<uInt>(rowStart.size()));
     zeros(zerosPerRow);
   }
   zeros(runOn);
   std::vector<std::uint8_t> data = {0x78, 0x01};  // deflate, 32 KiB window, no dictionary
   const std::vector<std::uint8_t> deflated = block.Finish();
   data.insert(data.end(), deflated.begin(), deflated.end());
-  PutBigEndian(data, b << 16 | a);
+  PutBigEndian(data, static_cast<std::uint32_t>(adler));
   return data;
 }
 
 std::vector<std::uint8_t> PngFile(std::uint32_t width, std::uint32_t height, std::uint8_t depth,
                                   const std::vector<std::uint8_t>& imageData) {
   if (width == 0 || height == 0) throw std::invalid_argument("a PNG has at least one pixel");
-  std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> header;
-  PutBigEndian(header, width);
-  PutBigEndian(header, height);
-  header.insert(header.end(), {depth, 6, 0, 0, 0});  // RGBA, deflate, no interlace
-  PutChunk(file, "IHDR", header);
+  std::vector<std::uint8_t> file = PngStart(width, height, depth, 6);  // RGBA
   PutChunk(file, "IDAT", imageData);
   PutChunk(file, "IEND", {});
   return file;
@@ -136,34 +127,30 @@ void Write(const std::string& path, const std::vector<std::uint8_t>& file) {
 
 }  // namespace
 
-void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data) {
-  PutBigEndian(file, static_cast<std::uint32_t>(data.size()));
-  std::vector<std::uint8_t> typed(type, type + 4);
-  typed.insert(typed.end(), data.begin(), data.end());
-  file.insert(file.end(), typed.begin(), typed.end());
-  PutBigEndian(file, Crc32(typed));
-}
-
-void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t height, DeepColour colour) {
+Bytes DeepPng(std::uint32_t width, std::uint32_t height, DeepColour colour, std::uint64_t runOn) {
   const std::array<std::uint8_t, 9> rowStart = {
       1,  // the Sub filter
       static_cast<std::uint8_t>(colour.red >> 8),   static_cast<std::uint8_t>(colour.red),
       static_cast<std::uint8_t>(colour.green >> 8), static_cast<std::uint8_t>(colour.green),
       static_cast<std::uint8_t>(colour.blue >> 8),  static_cast<std::uint8_t>(colour.blue),
       static_cast<std::uint8_t>(colour.alpha >> 8), static_cast<std::uint8_t>(colour.alpha)};
-  Write(path, PngFile(width, height, 16, ZlibImageData(height, rowStart, (width - 1) * 8)));
+  return PngFile(width, height, 16, ZlibImageData(height, rowStart, (width - 1) * 8, runOn));
+}
+
+Bytes RunOnPng(std::uint32_t width, std::uint32_t height, std::uint32_t rgb, std::uint64_t runOn) {
+  const std::array<std::uint8_t, 5> rowStart = {1, static_cast<std::uint8_t>(rgb >> 16),
+                                                static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
+                                                0xFF};
+  return PngFile(width, height, 8, ZlibImageData(height, rowStart, (width - 1) * 4, runOn));
+}
+
+void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t height, DeepColour colour) {
+  Write(path, DeepPng(width, height, colour, 0));
 }
 
 void WriteRunOnPng(const std::string& path, std::uint32_t width, std::uint32_t height, std::uint32_t rgb,
                    std::uint64_t runOn) {
-  const std::array<std::uint8_t, 5> rowStart = {1, static_cast<std::uint8_t>(rgb >> 16),
-                                                static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
-                                                0xFF};
-  Write(path, PngFile(width, height, 8, ZlibImageData(height, rowStart, (width - 1) * 4, runOn)));
+  Write(path, RunOnPng(width, height, rgb, runOn));
 }
 
 }  // namespace test_support

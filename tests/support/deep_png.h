@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_builder.h"
+
 namespace test_support {
 
 // One pixel of 16 bits per channel.
 struct DeepColour {
   std::uint16_t red, green, blue, alpha;
 };
-
-// The pieces of a PNG file: a number as PNG stores it, and a chunk with its
-// length, type and check sum.
-void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value);
-void PutChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data);
 
 // Writes a PNG of 16 bits per channel (RGBA) of one colour, composed here
 // byte by byte rather than by any picture library: the framework decodes
@@ -29,5 +26,9 @@ void WriteDeepPng(const std::string& path, std::uint32_t width, std::uint32_t he
 // long as those bytes take, however small the picture.
 void WriteRunOnPng(const std::string& path, std::uint32_t width, std::uint32_t height, std::uint32_t rgb,
                    std::uint64_t runOn);
+
+// The bytes of those files; a deep one may run on too.
+Bytes DeepPng(std::uint32_t width, std::uint32_t height, DeepColour colour, std::uint64_t runOn);
+Bytes RunOnPng(std::uint32_t width, std::uint32_t height, std::uint32_t rgb, std::uint64_t runOn);
 
 }  // namespace test_support

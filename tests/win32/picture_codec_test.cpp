@@ -5,24 +5,17 @@
 
 #include <filesystem>
 
-#include "framework/win32/png_header.h"
-#include "framework/utf8_path.h"
+#include "framework/win32/services.h"
 #include "framework/win32/text_encoding.h"
 #include "temporary_folder.h"
 
 namespace {
 
+using framework::win32::DecodePng;
 using framework::win32::EncodePng;
-using framework::win32::PictureLimits;
 using framework::win32::PixelImage;
 using framework::win32::PixelView;
-using framework::win32::PngSizeFromHeader;
-using framework::win32::ReadPictureFile;
-using win32_tests::ReadBytes;
 using win32_tests::TemporaryFolder;
-using win32_tests::WriteBytes;
-
-constexpr PictureLimits kLimits{32767, 4096LL * 4096};
 
 // Opaque colours in every channel, a transparent pixel and a half-covered one.
 PixelImage Sample() {
@@ -36,25 +29,14 @@ PixelImage Sample() {
 
 PixelView ViewOf(const PixelImage& image) { return {image.width, image.height, image.pixels}; }
 
-std::vector<unsigned char> PngHeaderStating(std::uint32_t width, std::uint32_t height) {
-  std::vector<unsigned char> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (std::uint32_t side : {width, height})
-    for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<unsigned char>(side >> shift));
-  return bytes;
-}
-
 class PictureCodec : public ::testing::Test {
  protected:
-  std::string SavedSample() {
-    const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()));
-    WriteBytes(folder_.Path() / L"\u00E9chantillon.png", {png.begin(), png.end()});
-    return folder_.Utf8(L"\u00E9chantillon.png");
-  }
   TemporaryFolder folder_;
 };
 
 TEST_F(PictureCodec, APngRoundTripKeepsSizeAndPixels) {
-  const auto read = ReadPictureFile(SavedSample(), kLimits);
+  const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()));
+  const auto read = DecodePng(png, 5, 3);
   ASSERT_TRUE(read);
   const PixelImage expected = Sample();
   ASSERT_EQ(read->width, expected.width);
@@ -67,70 +49,35 @@ TEST_F(PictureCodec, APngRoundTripKeepsSizeAndPixels) {
   EXPECT_NEAR(static_cast<int>((read->pixels[14] >> 16) & 0xFF), 0x40, 1);
 }
 
-TEST_F(PictureCodec, EncodesAPngFile) {
+// The decoder's picture must be the size the core read from the header.
+TEST_F(PictureCodec, APictureOfAnotherSizeThanTheHeaderSaidGivesNothing) {
   const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()));
-  const auto size = PngSizeFromHeader(png);
-  ASSERT_TRUE(size);
-  EXPECT_EQ(size->width, 5);
-  EXPECT_EQ(size->height, 3);
+  EXPECT_FALSE(DecodePng(png, 4, 3));
+  EXPECT_FALSE(DecodePng(png, 5, 4));
 }
 
-TEST_F(PictureCodec, RefusesPicturesBeyondTheLimits) {
-  struct Case {
-    const char* label;
-    std::uint32_t width, height;
-  };
-  const Case cases[] = {
-      {"too wide", 40000, 1}, {"too tall", 1, 40000}, {"too many pixels", 30000, 30000}, {"empty", 0, 10}};
-  for (const Case& c : cases) {
-    std::vector<unsigned char> file = PngHeaderStating(c.width, c.height);
-    file.resize(4096, 0xAB);
-    WriteBytes(folder_.Path() / L"big.png", file);
-    EXPECT_FALSE(ReadPictureFile(folder_.Utf8(L"big.png"), kLimits)) << c.label;
-  }
-}
-
-TEST_F(PictureCodec, TheLimitsApplyToTheDecodedPictureToo) {
-  EXPECT_TRUE(ReadPictureFile(SavedSample(), {5, 15}));
-  EXPECT_FALSE(ReadPictureFile(SavedSample(), {4, 15}));
-  EXPECT_FALSE(ReadPictureFile(SavedSample(), {5, 14}));
-}
-
-TEST_F(PictureCodec, CorruptMissingAndEmptyFilesGiveNothing) {
-  const std::vector<unsigned char> png = ReadBytes(framework::PathFromUtf8(SavedSample()));
-  std::vector<unsigned char> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
-  WriteBytes(folder_.Path() / L"truncated.png", truncated);
-  std::vector<unsigned char> scrambled = png;
+TEST_F(PictureCodec, CorruptAndEmptyBytesGiveNothing) {
+  const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()));
+  EXPECT_FALSE(DecodePng(std::span(png).first(png.size() / 2), 5, 3));
+  std::vector<std::uint8_t> scrambled = png;
   for (std::size_t i = 40; i < scrambled.size(); ++i) scrambled[i] ^= 0x5A;
-  WriteBytes(folder_.Path() / L"scrambled.png", scrambled);
-  WriteBytes(folder_.Path() / L"empty.png", {});
-  for (const wchar_t* name : {L"truncated.png", L"scrambled.png", L"empty.png", L"missing.png"})
-    EXPECT_FALSE(ReadPictureFile(folder_.Utf8(name), kLimits)) << framework::win32::Narrow(name);
+  EXPECT_FALSE(DecodePng(scrambled, 5, 3));
+  EXPECT_FALSE(DecodePng({}, 5, 3));
 }
 
-// Nothing that is not a regular file is read, and nothing waits: a pipe
+// Nothing that is not a regular file is opened, and nothing waits: a pipe
 // whose writer never writes would hold the read for ever.
-TEST_F(PictureCodec, AFolderADeviceAndAPipeGiveNothingAtOnce) {
+TEST_F(PictureCodec, AFolderADeviceAndAPipeAreNotOpened) {
   std::filesystem::create_directory(folder_.Path() / L"folder.png");
   const wchar_t* pipeName = L"\\\\.\\pipe\\prismelle-picture-codec-test";
   HANDLE pipe = CreateNamedPipeW(pipeName, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(ReadPictureFile(folder_.Utf8(L"folder.png"), kLimits));
-  EXPECT_FALSE(ReadPictureFile("NUL", kLimits));
-  EXPECT_FALSE(ReadPictureFile(framework::win32::Narrow(pipeName), kLimits));
+  framework::win32::Win32Files files;
+  EXPECT_FALSE(files.OpenToRead(folder_.Utf8(L"folder.png")));
+  EXPECT_FALSE(files.OpenToRead("NUL"));
+  EXPECT_FALSE(files.OpenToRead(framework::win32::Narrow(pipeName)));
+  EXPECT_FALSE(files.OpenToRead(folder_.Utf8(L"missing.png")));
   CloseHandle(pipe);
-}
-
-TEST(PngHeader, ReadsTheStatedSizeOrNothing) {
-  const auto header = PngHeaderStating(600, 400);
-  const auto size = PngSizeFromHeader(std::vector<std::uint8_t>(header.begin(), header.end()));
-  ASSERT_TRUE(size);
-  EXPECT_EQ(size->width, 600);
-  EXPECT_EQ(size->height, 400);
-  std::vector<std::uint8_t> wrongSignature(header.begin(), header.end());
-  wrongSignature[1] = 'X';
-  EXPECT_FALSE(PngSizeFromHeader(wrongSignature));
-  EXPECT_FALSE(PngSizeFromHeader(std::vector<std::uint8_t>(header.begin(), header.end() - 1)));
 }
 
 }  // namespace

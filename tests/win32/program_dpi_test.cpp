@@ -15,7 +15,7 @@
 #include "framework/folder_item.h"
 #include "framework/picture.h"
 #include "framework/testing.h"
-#include "framework/win32/picture_codec.h"
+#include "framework/picture_files.h"
 #include "framework/win32/testing_win32.h"
 #include "framework/win32/text_encoding.h"
 #include "info/win_about.h"
@@ -77,13 +77,6 @@ void MoveToMonitorAt(HWND window, UINT dpi) {
   suggested.bottom += content - client.bottom;
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
   framework::testing::ProcessEvents();
-}
-
-int Lit(const framework::win32::PixelImage& image, int left, int top, int width, int height) {
-  int lit = 0;
-  for (int y = top; y < top + height; ++y)
-    for (int x = left; x < left + width; ++x) lit += (image.pixels[y * image.width + x] & 0x00FFFFFF) != 0;
-  return lit;
 }
 
 const DpiCase* RowFor(UINT dpi) {
@@ -160,11 +153,11 @@ TEST_F(ProgramAtScreenDpi, PointerPositionsAndTheSavedPictureAreInPoints) {
       [&](const framework::SaveFileDialog&) { return std::make_shared<framework::FolderItem>(file.string()); });
   ASSERT_TRUE(framework::testing::ChooseMenuItem(*main_, "FileSaveasPNG"));
   framework::testing::AnswerSaveDialogs(nullptr);
-  const auto saved = framework::win32::ReadPictureFile(file.string(), {4096, 4096 * 4096});
+  const auto saved = framework::LoadPictureFile(file.string());
   std::filesystem::remove(file);
   ASSERT_TRUE(saved);
-  ASSERT_EQ(saved->width, kMainSide);
-  ASSERT_EQ(saved->height, kMainSide);
+  ASSERT_EQ(saved->Width(), kMainSide);
+  ASSERT_EQ(saved->Height(), kMainSide);
   EXPECT_GT(Lit(*saved, 380, 280, 60, 70), 20) << "the stroke, where the pointer was in points";
   EXPECT_EQ(Lit(*saved, 420, 420, 30, 30), 0);
 }
