@@ -12,6 +12,13 @@ BufferedReader::BufferedReader(ByteSource& source) : source_(source), buffer_(kB
 
 bool BufferedReader::ReadExactly(std::span<std::uint8_t> into) {
   while (!into.empty()) {
+    if (begin_ == end_ && into.size() >= buffer_.size()) {
+      // A large read goes straight where it is wanted.
+      const std::size_t count = source_.Read(into);
+      if (count == 0) return false;
+      into = into.subspan(count);
+      continue;
+    }
     const std::span<const std::uint8_t> piece = Next(into.size());
     if (piece.empty()) return false;
     std::copy(piece.begin(), piece.end(), into.begin());

@@ -22,6 +22,11 @@ std::uint32_t TypeCrc(const PngChunkHead& head) {
   return Crc(0, {reinterpret_cast<const std::uint8_t*>(head.type), 4});
 }
 
+void PutHead(PngBytes& file, const PngChunkHead& head) {
+  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(head.length >> shift));
+  file.insert(file.end(), head.type, head.type + 4);
+}
+
 bool SumAgrees(BufferedReader& reader, std::uint32_t crc) {
   std::array<std::uint8_t, 4> stored{};
   return reader.ReadExactly(stored) && BigEndian32(stored.data()) == crc;
@@ -48,44 +53,74 @@ bool SkipChunk(BufferedReader& reader, const PngChunkHead& head) {
   return reader.Skip(std::uint64_t{head.length} + 4);
 }
 
-PngImageData::PngImageData(BufferedReader& reader, const PngChunkHead& first, std::uint64_t mostBytes)
+PngImageData::PngImageData(BufferedReader& reader, PngBytes& file, const PngChunkHead& first,
+                           std::uint64_t mostBytes)
     : reader_(reader),
+      file_(file),
+      firstChunk_(file.size()),
       left_(mostBytes > kPngChunkFraming ? mostBytes - kPngChunkFraming : 0),
-      inChunk_(first.length),
-      crc_(TypeCrc(first)) {}
+      inChunk_(first.length) {
+  PutHead(file_, first);
+}
 
 std::span<const std::uint8_t> PngImageData::Next() {
-  while (inChunk_ == 0)
-    if (!EndChunk() || !StartNextChunk()) return {};
-  if (left_ == 0) return {};
-  const std::span<const std::uint8_t> piece = reader_.Next(std::min<std::uint64_t>(inChunk_, left_));
-  crc_ = Crc(crc_, piece);
-  inChunk_ -= static_cast<std::uint32_t>(piece.size());
-  left_ -= piece.size();
-  return piece;
+  constexpr std::uint64_t kLargestPiece = 256 * 1024;
+  while (!ended_ && inChunk_ == 0) ended_ = !Append(4) || !StartNextChunk();
+  const std::size_t count = static_cast<std::size_t>(std::min({std::uint64_t{inChunk_}, left_, kLargestPiece}));
+  ended_ = ended_ || count == 0 || !Append(count);
+  if (ended_) return {};
+  inChunk_ -= static_cast<std::uint32_t>(count);
+  left_ -= count;
+  return std::span<const std::uint8_t>(file_).last(count);
 }
 
-bool PngImageData::CheckRestOfChunk() {
-  if (inChunk_ > left_) return true;
-  while (inChunk_ > 0) {
-    const std::span<const std::uint8_t> piece = reader_.Next(inChunk_);
-    if (piece.empty()) return false;
-    crc_ = Crc(crc_, piece);
-    inChunk_ -= static_cast<std::uint32_t>(piece.size());
+PngImageData::Rest PngImageData::ReadRestOfChunk() {
+  if (ended_) return Rest::FileEnded;
+  if (inChunk_ > left_) return Rest::BeyondTheBound;
+  if (!Append(inChunk_ + std::size_t{4})) return Rest::FileEnded;
+  left_ -= inChunk_;
+  inChunk_ = 0;
+  return Rest::Read;
+}
+
+bool PngImageData::SumsAgree() const {
+  for (std::size_t at = firstChunk_; file_.size() - at >= kPngChunkFraming;) {
+    const std::uint32_t length = BigEndian32(file_.data() + at);
+    if (file_.size() - at - kPngChunkFraming < length) break;  // read in part
+    const auto typed = std::span<const std::uint8_t>(file_).subspan(at + 4, 4 + std::size_t{length});
+    if (Crc(0, typed) != BigEndian32(typed.data() + typed.size())) return false;
+    at += kPngChunkFraming + length;
   }
-  return SumAgrees(reader_, crc_);
+  return true;
 }
 
-bool PngImageData::EndChunk() { return SumAgrees(reader_, crc_); }
+std::vector<std::span<const std::uint8_t>> PngImageData::Data() const {
+  std::vector<std::span<const std::uint8_t>> data;
+  for (std::size_t at = firstChunk_; at + 8 < file_.size(); at += kPngChunkFraming + BigEndian32(file_.data() + at)) {
+    const std::size_t length = std::min<std::size_t>(BigEndian32(file_.data() + at), file_.size() - at - 8);
+    data.push_back(std::span<const std::uint8_t>(file_).subspan(at + 8, length));
+  }
+  return data;
+}
 
 bool PngImageData::StartNextChunk() {
   if (left_ < kPngChunkFraming) return false;
   const std::optional<PngChunkHead> head = ReadChunkHead(reader_);
   if (!head || head->Type() != "IDAT") return false;
+  PutHead(file_, *head);
   left_ -= kPngChunkFraming;
   inChunk_ = head->length;
-  crc_ = TypeCrc(*head);
   return true;
+}
+
+// The bytes read onto the file's end; false, and the file as it was, when
+// the file read ends first.
+bool PngImageData::Append(std::size_t count) {
+  const std::size_t at = file_.size();
+  file_.resize(at + count);
+  if (reader_.ReadExactly(std::span(file_).subspan(at))) return true;
+  file_.resize(at);
+  return false;
 }
 
 }  // namespace framework

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/buffered_reader.h"
+#include "framework/png_bytes.h"
 
 namespace framework {
 
@@ -32,30 +33,40 @@ std::optional<std::vector<std::uint8_t>> ReadCheckedData(BufferedReader& reader,
 // Passes over the chunk's data and check sum.
 bool SkipChunk(BufferedReader& reader, const PngChunkHead& head);
 
-// The image data: the data of consecutive IDAT chunks, from the first one's
-// head on, in pieces, each chunk's check sum compared at its end. It gives at
-// most `mostBytes` (the chunks' heads and sums counted too): more than that
-// is not the data of the picture at hand, however it inflates.
+// The image data as the file holds it: the consecutive IDAT chunks from the
+// first one's head on, appended whole (heads and check sums too) to the
+// file a decoder will get, and handed out piece by piece for inflating. It
+// takes at most `mostBytes`, the chunks' heads and sums counted: more is not
+// the data of the picture at hand, however it inflates. The file must have
+// room reserved for that much, so that pieces stay where they are.
 class PngImageData {
  public:
-  PngImageData(BufferedReader& reader, const PngChunkHead& first, std::uint64_t mostBytes);
+  PngImageData(BufferedReader& reader, PngBytes& file, const PngChunkHead& first, std::uint64_t mostBytes);
 
-  // The next piece; empty once the image data ends (another chunk follows),
-  // the file ends, a check sum disagrees or the bound is passed.
+  // The next piece, as read into the file, valid while the file lives;
+  // empty once the image data ends (another chunk follows), the file ends
+  // or the bound is passed.
   std::span<const std::uint8_t> Next();
-  // Reads the rest of the current chunk and compares its check sum, where
-  // that rest lies within the bound; false when the sum disagrees or the
-  // file ends first.
-  bool CheckRestOfChunk();
+
+  enum class Rest { Read, BeyondTheBound, FileEnded };
+  // Reads the rest of the current chunk and its check sum, where that lies
+  // within the bound; once the image data has ended, the file has too.
+  Rest ReadRestOfChunk();
+  // Whether each chunk read whole has the check sum of its type and data.
+  bool SumsAgree() const;
+  // The data of the chunks read, the last one perhaps in part, in order.
+  std::vector<std::span<const std::uint8_t>> Data() const;
 
  private:
   bool StartNextChunk();
-  bool EndChunk();
+  bool Append(std::size_t count);
 
   BufferedReader& reader_;
+  PngBytes& file_;
+  std::size_t firstChunk_;   // where the first chunk starts in the file
   std::uint64_t left_;       // of the bound
-  std::uint32_t inChunk_;    // data bytes left in the current chunk
-  std::uint32_t crc_;
+  std::uint32_t inChunk_;    // data bytes of the current chunk not read yet
+  bool ended_ = false;
 };
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 
 #include "framework/buffered_reader.h"
 #include "framework/png_chunks.h"
+#include "framework/png_rows.h"
 
 namespace framework {
 namespace {
@@ -18,8 +19,7 @@ constexpr std::size_t kLargestPalette = 3 * 256, kLargestTransparency = 256;
 // more before its image data is not one.
 constexpr int kMostOtherChunks = 1000;
 // The largest block deflate stores uncompressed, and its head.
-constexpr std::size_t kStoredBlock = 65535, kStoredBlockHead = 5;
-constexpr std::array<std::uint8_t, 2> kZlibHead{0x78, 0x01};
+constexpr std::size_t kStoredBlock = 65535;
 
 // The chunks in front of the image data that a decoder needs.
 struct Prelude {
@@ -81,43 +81,36 @@ std::uint64_t MostImageDataFor(std::uint64_t rowBytes) { return rowBytes + rowBy
 
 std::size_t ChunkSize(std::size_t dataBytes) { return kPngChunkFraming + dataBytes; }
 
-std::size_t FileSize(const Prelude& prelude, std::uint64_t rowBytes) {
-  const std::uint64_t blocks = (rowBytes + kStoredBlock - 1) / kStoredBlock;
+std::size_t PreludeSize(const Prelude& prelude) {
   std::size_t size = kSignature.size() + ChunkSize(prelude.headerData.size());
   if (!prelude.palette.empty()) size += ChunkSize(prelude.palette.size());
   if (!prelude.transparency.empty()) size += ChunkSize(prelude.transparency.size());
-  size += ChunkSize(kZlibHead.size()) + blocks * ChunkSize(kStoredBlockHead) + rowBytes;
-  return size + ChunkSize(4) + ChunkSize(0);  // the Adler-32, the end
+  return size;
 }
 
-// Writes chunks one after another into the file's bytes.
+void PutBigEndian(PngBytes& file, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// Chunks one after another on the file's end.
 class ChunkWriter {
  public:
-  explicit ChunkWriter(std::span<std::uint8_t> file) : file_(file) {}
+  explicit ChunkWriter(PngBytes& file) : file_(file) {}
 
-  void Put(std::span<const std::uint8_t> bytes) {
-    std::copy(bytes.begin(), bytes.end(), file_.begin() + static_cast<std::ptrdiff_t>(at_));
-    at_ += bytes.size();
-  }
-  void PutBigEndian(std::uint32_t value) {
-    const std::array<std::uint8_t, 4> bytes{static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-                                            static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-    Put(bytes);
-  }
   void Begin(const char* type, std::size_t length) {
-    PutBigEndian(static_cast<std::uint32_t>(length));
-    typeAt_ = at_;
-    Put({reinterpret_cast<const std::uint8_t*>(type), 4});
+    PutBigEndian(file_, static_cast<std::uint32_t>(length));
+    typeAt_ = file_.size();
+    file_.insert(file_.end(), type, type + 4);
   }
+  void Put(std::span<const std::uint8_t> bytes) { file_.insert(file_.end(), bytes.begin(), bytes.end()); }
   // Room for `count` bytes that the caller fills.
-  std::span<std::uint8_t> Reserve(std::size_t count) {
-    const auto room = file_.subspan(at_, count);
-    at_ += count;
-    return room;
+  std::span<std::uint8_t> Room(std::size_t count) {
+    file_.resize(file_.size() + count);
+    return std::span(file_).last(count);
   }
   void End() {
-    const auto typed = file_.subspan(typeAt_, at_ - typeAt_);
-    PutBigEndian(static_cast<std::uint32_t>(::crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+    const auto typed = std::span(file_).subspan(typeAt_);
+    PutBigEndian(file_, static_cast<std::uint32_t>(::crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
   }
   void Chunk(const char* type, std::span<const std::uint8_t> data) {
     Begin(type, data.size());
@@ -126,101 +119,133 @@ class ChunkWriter {
   }
 
  private:
-  std::span<std::uint8_t> file_;
-  std::size_t at_ = 0, typeAt_ = 0;
+  PngBytes& file_;
+  std::size_t typeAt_ = 0;
 };
 
-// zlib's inflate over the image data, into the room it is given.
-class Inflater {
- public:
-  explicit Inflater(PngImageData& data) : data_(data) { ok_ = inflateInit(&stream_) == Z_OK; }
-  ~Inflater() {
-    if (ok_) inflateEnd(&stream_);
-  }
-  Inflater(const Inflater&) = delete;
-  Inflater& operator=(const Inflater&) = delete;
+// The signature and the chunks in front of the image data, with room for
+// `more` bytes after them.
+PngBytes Start(const Prelude& prelude, std::uint64_t more) {
+  PngBytes file;
+  file.reserve(PreludeSize(prelude) + static_cast<std::size_t>(more) + ChunkSize(0));
+  ChunkWriter writer(file);
+  writer.Put(kSignature);
+  writer.Chunk("IHDR", prelude.headerData);
+  if (!prelude.palette.empty()) writer.Chunk("PLTE", prelude.palette);
+  if (!prelude.transparency.empty()) writer.Chunk("tRNS", prelude.transparency);
+  return file;
+}
 
-  // Fills the room; false when the stream ends first, is broken or the
-  // image data ends.
-  bool Fill(std::span<std::uint8_t> room) {
-    stream_.next_out = room.data();
-    stream_.avail_out = static_cast<uInt>(room.size());
-    while (ok_ && stream_.avail_out > 0 && !ended_) Step();
-    return ok_ && stream_.avail_out == 0;
+// Writes a zlib stream into IDAT chunks on the file's end.
+class ImageDataWriter {
+ public:
+  explicit ImageDataWriter(PngBytes& file) : writer_(file), file_(file) {}
+
+  void Put(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+      if (inChunk_ == kLargestChunk) Close();
+      if (!open_) Open();
+      const std::size_t count = std::min(bytes.size(), kLargestChunk - inChunk_);
+      writer_.Put(bytes.first(count));
+      inChunk_ += count;
+      bytes = bytes.subspan(count);
+    }
   }
-  // After the rows: the stream ends there (its Adler-32 agreeing) or runs on.
-  bool EndsOrRunsOn() {
-    if (ended_) return true;
-    std::uint8_t past = 0;
-    return Fill({&past, 1}) || (ok_ && ended_);
+  void Close() {
+    if (!open_) return;
+    const std::size_t lengthAt = file_.size() - inChunk_ - 8;
+    for (int i = 0; i < 4; ++i) file_[lengthAt + i] = static_cast<std::uint8_t>(inChunk_ >> (24 - 8 * i));
+    writer_.End();
+    open_ = false;
   }
-  bool Ended() const { return ended_; }
-  std::uint32_t Adler() const { return static_cast<std::uint32_t>(stream_.adler); }
 
  private:
-  void Step() {
-    if (stream_.avail_in == 0) {
-      const std::span<const std::uint8_t> piece = data_.Next();
-      if (piece.empty()) {
-        ok_ = false;
-        return;
-      }
-      stream_.next_in = const_cast<Bytef*>(piece.data());
-      stream_.avail_in = static_cast<uInt>(piece.size());
-    }
-    const int result = inflate(&stream_, Z_NO_FLUSH);
-    ended_ = result == Z_STREAM_END;
-    ok_ = ended_ || result == Z_OK || result == Z_BUF_ERROR;
+  static constexpr std::size_t kLargestChunk = 1 << 20;
+  void Open() {
+    writer_.Begin("IDAT", 0);  // the length is set on closing
+    open_ = true;
+    inChunk_ = 0;
   }
 
-  PngImageData& data_;
-  z_stream stream_{};
-  bool ok_ = false, ended_ = false;
+  ChunkWriter writer_;
+  PngBytes& file_;
+  std::size_t inChunk_ = 0;
+  bool open_ = false;
 };
 
-// The rows, inflated straight into stored blocks, one IDAT chunk each;
-// nothing when the image data does not give them.
-bool WriteRows(ChunkWriter& writer, Inflater& inflater, std::uint64_t rowBytes) {
-  writer.Chunk("IDAT", kZlibHead);
-  for (std::uint64_t done = 0; done < rowBytes;) {
-    const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kStoredBlock, rowBytes - done));
-    done += length;
-    const std::uint8_t last = done == rowBytes ? 1 : 0;
-    writer.Begin("IDAT", kStoredBlockHead + length);
-    writer.Put(std::array<std::uint8_t, kStoredBlockHead>{
-        last, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-        static_cast<std::uint8_t>(~length), static_cast<std::uint8_t>(~length >> 8)});
-    if (!inflater.Fill(writer.Reserve(length))) return false;
-    writer.End();
+// The compressed data before `end`, over the chunks' data in order.
+void PutDataBefore(ImageDataWriter& writer, const std::vector<std::span<const std::uint8_t>>& data,
+                   const std::uint8_t* end) {
+  for (const std::span<const std::uint8_t> piece : data) {
+    if (end >= piece.data() && end <= piece.data() + piece.size()) {
+      writer.Put(piece.first(static_cast<std::size_t>(end - piece.data())));
+      return;
+    }
+    writer.Put(piece);
   }
-  return true;
 }
+
+// The rest of the rows as stored blocks, the first beginning `bitsBefore`
+// bits into `sharedByte`, whose lower bits end the block before.
+void PutStoredBlocks(ImageDataWriter& writer, std::uint8_t sharedByte, int bitsBefore,
+                     std::span<const std::uint8_t> rows) {
+  bool first = true;
+  do {
+    const std::size_t length = std::min(kStoredBlock, rows.size());
+    const unsigned last = length == rows.size() ? 1 : 0;  // and the type, 00: stored
+    if (first && bitsBefore > 0) {
+      const unsigned bits = (sharedByte & ((1u << bitsBefore) - 1)) | last << bitsBefore;
+      writer.Put(std::array<std::uint8_t, 1>{static_cast<std::uint8_t>(bits)});
+      // The block head's three bits may spill into a byte of their own.
+      if (bitsBefore > 5) writer.Put(std::array<std::uint8_t, 1>{static_cast<std::uint8_t>(bits >> 8)});
+    } else {
+      writer.Put(std::array<std::uint8_t, 1>{static_cast<std::uint8_t>(last)});
+    }
+    writer.Put(std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+                                           static_cast<std::uint8_t>(~length), static_cast<std::uint8_t>(~length >> 8)});
+    writer.Put(rows.first(length));
+    rows = rows.subspan(length);
+    first = false;
+  } while (!rows.empty());
+}
+
+// A stream that runs on, cut where the block in which the rows end begins:
+// the blocks before as they were, then the rest of the rows stored, then
+// the rows' Adler-32.
+PngBytes CutAtTheRows(const Prelude& prelude, const std::vector<std::span<const std::uint8_t>>& data,
+                      const InflatedRows& rows) {
+  PngBytes file = Start(prelude, 0);
+  ImageDataWriter writer(file);
+  PutDataBefore(writer, data, rows.lastBlockByte);
+  PutStoredBlocks(writer, rows.bitsBefore > 0 ? *rows.lastBlockByte : 0, rows.bitsBefore, rows.rowsInLastBlock);
+  std::array<std::uint8_t, 4> adler{};
+  for (int i = 0; i < 4; ++i) adler[i] = static_cast<std::uint8_t>(rows.adler >> (24 - 8 * i));
+  writer.Put(adler);
+  writer.Close();
+  return file;
+}
+
+void PutEnd(PngBytes& file) { ChunkWriter(file).Chunk("IEND", {}); }
 
 }  // namespace
 
-std::optional<PngToDecode> ReadPngToDecode(ByteSource& file, const PictureLimits& limits) {
-  BufferedReader reader(file);
+std::optional<PngToDecode> ReadPngToDecode(ByteSource& source, const PictureLimits& limits) {
+  BufferedReader reader(source);
   const std::optional<Prelude> prelude = ReadPrelude(reader, limits);
   if (!prelude) return std::nullopt;
-  const std::uint64_t rowBytes = RowBytes(prelude->header);
-  PngToDecode result(prelude->header, FileSize(*prelude, rowBytes));
-  ChunkWriter writer(result.Bytes());
-  writer.Put(kSignature);
-  writer.Chunk("IHDR", prelude->headerData);
-  if (!prelude->palette.empty()) writer.Chunk("PLTE", prelude->palette);
-  if (!prelude->transparency.empty()) writer.Chunk("tRNS", prelude->transparency);
-
-  PngImageData imageData(reader, prelude->firstImageData, MostImageDataFor(rowBytes));
-  Inflater inflater(imageData);
-  if (!WriteRows(writer, inflater, rowBytes)) return std::nullopt;
-  // The check of the rows alone, before anything past them is inflated.
-  const std::uint32_t adler = inflater.Adler();
-  if (!inflater.EndsOrRunsOn() || !imageData.CheckRestOfChunk()) return std::nullopt;
-  writer.Begin("IDAT", 4);
-  writer.PutBigEndian(adler);
-  writer.End();
-  writer.Chunk("IEND", {});
-  return result;
+  const std::uint64_t rowBytes = RowBytes(prelude->header), mostImageData = MostImageDataFor(rowBytes);
+  PngBytes file = Start(*prelude, mostImageData);
+  PngImageData imageData(reader, file, prelude->firstImageData, mostImageData);
+  const InflatedRows rows = InflateRows([&imageData] { return imageData.Next(); }, rowBytes);
+  if (rows.past == PastTheRows::Refused) return std::nullopt;
+  const PngImageData::Rest rest = imageData.ReadRestOfChunk();
+  if (rest == PngImageData::Rest::FileEnded) return std::nullopt;
+  if (rows.past == PastTheRows::RunsOn || rest == PngImageData::Rest::BeyondTheBound) {
+    if (!imageData.SumsAgree()) return std::nullopt;
+    file = CutAtTheRows(*prelude, imageData.Data(), rows);
+  }
+  PutEnd(file);
+  return PngToDecode(prelude->header, std::move(file));
 }
 
 }  // namespace framework

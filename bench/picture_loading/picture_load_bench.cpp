@@ -11,6 +11,8 @@
 // reading and the backend's decoding, as the About window loads its picture)
 // and as `--decode FILE` (the backend's decoder alone on the file's bytes).
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -46,10 +48,10 @@ int DecodeAlone(const std::string& path) {
   in.read(reinterpret_cast<char*>(start.data()), start.size());
   const auto header = framework::ReadPngHeader(std::span(start).subspan(16, 13), {32767, 4096LL * 4096});
   if (!header) return 1;
-  framework::PngToDecode png(*header, static_cast<std::size_t>(fs::file_size(path)));
+  framework::PngBytes bytes(static_cast<std::size_t>(fs::file_size(path)));
   in.seekg(0);
-  in.read(reinterpret_cast<char*>(png.Bytes().data()), static_cast<std::streamsize>(png.Bytes().size()));
-  return framework::backend::PictureServices().DecodePNG(png) ? 0 : 1;
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return framework::backend::PictureServices().DecodePNG({*header, std::move(bytes)}) ? 0 : 1;
 }
 
 void Write(const fs::path& path, const Bytes& bytes) {
@@ -75,6 +77,37 @@ Bytes Noise(std::size_t count, unsigned seed) {
   Bytes bytes(count);
   for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
   return bytes;
+}
+
+// An all-zero 4096 × 4096 picture of 16 bits a channel (RGBA) as zlib
+// compresses it, with `runOn` zero bytes past its rows.
+Bytes ZeroDeepPicture(std::uint64_t runOn) {
+  constexpr std::uint32_t kSide = 4096;
+  const std::uint64_t total = std::uint64_t{kSide} * (1 + kSide * 8) + runOn;
+  const Bytes zeros(1 << 20, 0);
+  z_stream stream{};
+  deflateInit(&stream, 6);
+  Bytes compressed(1 << 20), out;
+  for (std::uint64_t done = 0;;) {
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(zeros.size(), total - done));
+    stream.next_in = const_cast<Bytef*>(zeros.data());
+    stream.avail_in = static_cast<uInt>(count);
+    done += count;
+    const int flush = done == total ? Z_FINISH : Z_NO_FLUSH;
+    int result = Z_OK;
+    do {
+      stream.next_out = compressed.data();
+      stream.avail_out = static_cast<uInt>(compressed.size());
+      result = deflate(&stream, flush);
+      out.insert(out.end(), compressed.begin(), compressed.end() - stream.avail_out);
+    } while (stream.avail_out == 0);
+    if (result == Z_STREAM_END) break;
+  }
+  deflateEnd(&stream);
+  Bytes file = test_support::PngStart(kSide, kSide, 16, 6);
+  test_support::PutChunk(file, "IDAT", out);
+  test_support::PutChunk(file, "IEND", {});
+  return file;
 }
 
 // A picture of noise, as a photo compresses: every row unfiltered.
@@ -113,8 +146,8 @@ std::vector<Pair> Pairs(const fs::path& folder) {
 
 int WriteFiles(const fs::path& folder) {
   const auto at = [&](const char* name) { return folder / name; };
-  Write(at("deep-run-on.png"), test_support::DeepPng(4096, 4096, {0, 0, 0, 0}, 1));
-  Write(at("deep.png"), test_support::DeepPng(4096, 4096, {0, 0, 0, 0}, 0));
+  Write(at("deep-run-on.png"), ZeroDeepPicture(1));
+  Write(at("deep.png"), ZeroDeepPicture(0));
 
   const Bytes small = test_support::RunOnPng(64, 64, 0x20C040, 0);
   Write(at("small.png"), small);

@@ -188,8 +188,8 @@ std::vector<std::uint32_t> Decoded(const Bytes& file) {
 
 // The file as it is, handed to the decoder without the core's reading.
 std::vector<std::uint32_t> DecodedAsItIs(const Bytes& file) {
-  framework::PngToDecode png(*framework::ReadPngHeader(std::span(file).subspan(16, 13), kLimits), file.size());
-  std::copy(file.begin(), file.end(), png.Bytes().begin());
+  const framework::PngToDecode png(*framework::ReadPngHeader(std::span(file).subspan(16, 13), kLimits),
+                                   framework::PngBytes(file.begin(), file.end()));
   const auto picture = framework::backend::PictureServices().DecodePNG(png);
   if (!picture) return {};
   return {picture->Pixels(), picture->Pixels() + picture->Width() * picture->Height()};
@@ -218,9 +218,27 @@ INSTANTIATE_TEST_SUITE_P(
                              (1 + 1) + (1 + 1) + (1 + 2) + 2 * (1 + 2) + 2 * (1 + 4) + 4 * (1 + 3) + 3 * (1 + 7)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+Bytes SmallRows() { return Rows(2, 1 + 4 * 3, 255, 11); }
+
+// A stream that runs on is cut where the block in which the rows end
+// begins, at whichever bit of a byte that is.
+TEST(RunOnStream, IsCutAtAnyBitOfTheBlockInWhichTheRowsEnd) {
+  const Format rgb{"Rgb8", 2, 8, 0, 7 * (1 + 39)};
+  const auto expected = DecodedAsItIs(FormatPng(rgb, 0));
+  ASSERT_EQ(expected.size(), 13u * 7u);
+  Bytes data = Rows(1, rgb.rowBytes, 4, 2 * 100 + 8 * 10);
+  data.resize(data.size() + 3000, 7);
+  for (std::size_t blockBytes = 5; blockBytes < 90; blockBytes += 3) {
+    Bytes file = PngStart(13, 7, 8, 2);
+    PutChunk(file, "IDAT", test_support::ZlibStreamInBlocks(data, blockBytes));
+    PutChunk(file, "IEND", {});
+    EXPECT_TRUE(Decoded(file) == expected) << blockBytes << " bytes a block";
+  }
+}
+
 // A 4 × 2 RGB picture whose file is damaged as `damage` says.
 Bytes Damaged(const std::function<void(Bytes& stream, Bytes& file)>& damage) {
-  Bytes stream = ZlibStream(Rows(2, 1 + 4 * 3, 255, 11));
+  Bytes stream = ZlibStream(SmallRows());
   Bytes file = PngStart(4, 2, 8, 2);
   damage(stream, file);
   if (!stream.empty()) PutChunk(file, "IDAT", stream);
@@ -249,6 +267,16 @@ const Refusal kRefusals[] = {
        file[file.size() - 13] ^= 1;  // the image data's check sum, before the end chunk
        return file;
      }},
+    {"WrongImageDataCrcOfAStreamRunningOn",
+     [] {
+       Bytes file = Damaged([](Bytes& stream, Bytes&) {
+         Bytes runOn = SmallRows();
+         runOn.resize(runOn.size() + 1000, 0);
+         stream = ZlibStream(runOn);
+       });
+       file[file.size() - 13] ^= 1;
+       return file;
+     }},
     {"WrongHeaderCrc", [] { return Damaged([](Bytes&, Bytes& file) { file[29] ^= 1; }); }},
     {"StreamEndingBeforeTheLastRow", [] { return Damaged([](Bytes& stream, Bytes&) { stream = ZlibStream(Bytes(20, 0)); }); }},
     {"StreamCutShortAfterTheRows", [] { return Damaged([](Bytes& stream, Bytes&) { stream.resize(stream.size() - 4); }); }},
@@ -269,17 +297,12 @@ const Refusal kRefusals[] = {
 
 class DamagedFile : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(DamagedFile, IsRefused) {
-  CountingSource file(GetParam().file());
-  EXPECT_FALSE(framework::ReadPngToDecode(file, kLimits));
-}
+// By the core, or by the decoder where the core hands the file on as it is.
+TEST_P(DamagedFile, GivesNoPicture) { EXPECT_TRUE(Decoded(GetParam().file()).empty()); }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UndamagedFile, IsTaken) {
-  CountingSource file(Damaged([](Bytes&, Bytes&) {}));
-  EXPECT_TRUE(framework::ReadPngToDecode(file, kLimits));
-}
+TEST(UndamagedFile, GivesItsPicture) { EXPECT_EQ(Decoded(Damaged([](Bytes&, Bytes&) {})).size(), 8u); }
 
 }  // namespace

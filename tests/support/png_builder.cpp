@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace test_support {
@@ -36,6 +37,24 @@ Bytes ZlibStream(const Bytes& data, int level) {
     throw std::runtime_error("zlib could not compress the test data");
   stream.resize(length);
   return stream;
+}
+
+Bytes ZlibStreamInBlocks(const Bytes& data, std::size_t blockBytes) {
+  z_stream stream{};
+  if (deflateInit(&stream, 6) != Z_OK) throw std::runtime_error("zlib could not start compressing");
+  Bytes compressed(compressBound(static_cast<uLong>(data.size())) * 2 + 1024);
+  stream.next_out = compressed.data();
+  stream.avail_out = static_cast<uInt>(compressed.size());
+  for (std::size_t at = 0; at < data.size(); at += blockBytes) {
+    const std::size_t count = std::min(blockBytes, data.size() - at);
+    stream.next_in = const_cast<Bytef*>(data.data() + at);
+    stream.avail_in = static_cast<uInt>(count);
+    const bool last = at + count == data.size();
+    deflate(&stream, last ? Z_FINISH : Z_BLOCK);
+  }
+  compressed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return compressed;
 }
 
 }  // namespace test_support

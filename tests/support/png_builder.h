@@ -17,5 +17,8 @@ Bytes PngStart(std::uint32_t width, std::uint32_t height, std::uint8_t depth, st
                std::uint8_t interlace = 0);
 // The data as a zlib stream, compressed by zlib.
 Bytes ZlibStream(const Bytes& data, int level = 9);
+// The same in many deflate blocks, one for each `blockBytes` of the data,
+// which end wherever their last code ends, not at a byte's end.
+Bytes ZlibStreamInBlocks(const Bytes& data, std::size_t blockBytes);
 
 }  // namespace test_support
