@@ -15,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string& ResourceFolderOverride() {
-  static std::string folder;
-  return folder;
-}
-
 backend::Pictures& Codec() { return backend::PictureServices(); }
 
 // A name that could reach outside the folder is never looked up.
@@ -48,18 +43,15 @@ void CheckTarget(const std::string& path) {
 
 }  // namespace
 
-std::string ApplicationResourceFolder() {
-  const std::string& chosen = ResourceFolderOverride();
-  if (!chosen.empty()) return chosen;
+std::string ExecutableFolder() {
   return Utf8FromPath(PathFromUtf8(backend::FileServices().ExecutablePath()).parent_path());
 }
-
-void SetApplicationResourceFolder(const std::string& folder) { ResourceFolderOverride() = folder; }
 
 Ref<Picture> LoadPictureFile(const std::string& path) {
   const auto source = backend::FileServices().OpenToRead(path);
   if (!source) return nullptr;
-  const auto png = ReadPngToDecode(*source, {Picture::kMaximumSide, Picture::kMaximumLoadedPixels});
+  const auto sums = Codec().ChecksChunkSums() ? ChunkSums::CheckedByTheDecoder : ChunkSums::CheckedHereToo;
+  const auto png = ReadPngToDecode(*source, {Picture::kMaximumSide, Picture::kMaximumLoadedPixels}, sums);
   return png ? Codec().DecodePNG(*png) : nullptr;
 }
 

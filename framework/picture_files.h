@@ -13,9 +13,12 @@ class Picture;
 // missing, not a regular file, not such a PNG or refused by the decoder.
 Ref<Picture> LoadPictureFile(const std::string& path);
 
-// The folder that holds the picture files shipped with the application: the
-// executable's own folder, unless tests named another.
+// The folder that holds the picture files shipped with the application.
+// The process defines it: the program as its executable's own folder
+// (application_resource_folder.cpp, linked with its entry), a test program
+// as the test at hand chooses.
 std::string ApplicationResourceFolder();
-void SetApplicationResourceFolder(const std::string& folder);
+// The running executable's folder.
+std::string ExecutableFolder();
 
 }  // namespace framework

@@ -2,7 +2,6 @@
 
 #include "framework/backend/test_driver.h"
 #include "framework/dialog_services.h"
-#include "framework/picture_files.h"
 #include "framework/runtime_state.h"
 
 namespace framework::testing {
@@ -65,8 +64,6 @@ void AnswerSaveDialogs(std::function<Ref<FolderItem>(const SaveFileDialog&)> res
 void RecordOpenedURLs(std::function<void(const std::string&)> recorder) {
   Services().openUrl = recorder ? std::move(recorder) : PlatformDialogServices().openUrl;
 }
-
-void UseApplicationResourceFolder(const std::string& folder) { SetApplicationResourceFolder(folder); }
 
 int UnhandledExceptionCount() { return Runtime().unhandledExceptions; }
 

@@ -32,6 +32,9 @@ class Pictures {
   // channel), so a limit of the decoder's own must allow it. Nil when the
   // decoder refuses the file or gives a picture of another size.
   virtual Ref<Picture> DecodePNG(const PngToDecode& png) = 0;
+  // Whether the decoder refuses a file whose chunks' check sums disagree
+  // with their data; where it does not, the core compares them first.
+  virtual bool ChecksChunkSums() const = 0;
 };
 
 }  // namespace framework::backend

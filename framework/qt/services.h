@@ -13,6 +13,8 @@ class PictureServices : public backend::Pictures {
  public:
   std::vector<std::uint8_t> EncodePNG(const Picture& picture, int quality) override;
   Ref<Picture> DecodePNG(const PngToDecode& png) override;
+  // libpng refuses a damaged chunk.
+  bool ChecksChunkSums() const override { return true; }
 };
 
 class FileServices : public backend::Files {

@@ -10,6 +10,8 @@ class Win32Pictures : public backend::Pictures {
  public:
   std::vector<std::uint8_t> EncodePNG(const Picture& picture, int quality) override;
   Ref<Picture> DecodePNG(const PngToDecode& png) override;
+  // The imaging components are not known to (and under Wine do not).
+  bool ChecksChunkSums() const override { return false; }
 };
 
 class Win32Files : public backend::Files {

@@ -31,6 +31,12 @@ using test_support::ZlibStream;
 constexpr framework::PictureLimits kLimits{framework::Picture::kMaximumSide, framework::Picture::kMaximumLoadedPixels};
 constexpr std::uint64_t kKiB = 1024, kMiB = 1024 * 1024;
 
+// As the framework reads a picture for the backend's decoder.
+framework::ChunkSums Sums() {
+  return framework::backend::PictureServices().ChecksChunkSums() ? framework::ChunkSums::CheckedByTheDecoder
+                                                                 : framework::ChunkSums::CheckedHereToo;
+}
+
 // Rows of a picture, each with the filter byte 0 and bytes from the random
 // source, 0 to `most`.
 Bytes Rows(std::uint32_t rowCount, std::size_t rowBytes, unsigned most, unsigned seed) {
@@ -135,7 +141,7 @@ class ReadingAPicture : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadingAPicture, CostsWhatItsRowsNeed) {
   CountingSource file = GetParam().file();
-  const auto png = framework::ReadPngToDecode(file, kLimits);
+  const auto png = framework::ReadPngToDecode(file, kLimits, Sums());
   EXPECT_EQ(png.has_value(), GetParam().shown);
   EXPECT_LE(file.BytesRead(), GetParam().mostRead);
   if (!png) return;
@@ -179,7 +185,7 @@ Bytes FormatPng(const Format& format, std::size_t runOn) {
 
 std::vector<std::uint32_t> Decoded(const Bytes& file) {
   CountingSource source(file);
-  const auto png = framework::ReadPngToDecode(source, kLimits);
+  const auto png = framework::ReadPngToDecode(source, kLimits, Sums());
   if (!png) return {};
   const auto picture = framework::backend::PictureServices().DecodePNG(*png);
   if (!picture) return {};

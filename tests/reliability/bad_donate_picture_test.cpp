@@ -16,6 +16,7 @@
 #include "framework/desktop_label.h"
 #include "framework/testing.h"
 #include "tests/info/info_fixture.h"
+#include "tests/support/png_builder.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -29,27 +30,24 @@ std::string PngBytes(int width, int height) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void PutBigEndian(std::string& bytes, int at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
-}
-
-std::uint32_t Crc32(const char* data, int length) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (int i = 0; i < length; ++i) {
-    crc ^= static_cast<std::uint8_t>(data[i]);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
+std::string Text(const test_support::Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 // A well-formed PNG whose header claims the given size; its pixels hold far
 // fewer rows than that.
 std::string PngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
-  std::string bytes = PngBytes(8, 8);
-  PutBigEndian(bytes, 16, width);
-  PutBigEndian(bytes, 20, height);
-  PutBigEndian(bytes, 29, Crc32(bytes.data() + 12, 17));  // over "IHDR" and its 13 bytes
-  return bytes;
+  const std::string picture = PngBytes(8, 8);
+  return Text(test_support::PngStart(width, height, 8, 6)) + picture.substr(33);
+}
+
+// A 4 × 2 RGB picture whose image data zlib refuses: its stream is damaged
+// as `damage` says.
+std::string PngWithStream(const std::function<void(test_support::Bytes&)>& damage) {
+  test_support::Bytes stream = test_support::ZlibStream(test_support::Bytes(2 * (1 + 4 * 3), 0));
+  damage(stream);
+  test_support::Bytes file = test_support::PngStart(4, 2, 8, 2);
+  test_support::PutChunk(file, "IDAT", stream);
+  test_support::PutChunk(file, "IEND", {});
+  return Text(file);
 }
 
 struct BadFile {
@@ -96,7 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"Missing", nullptr}, BadFile{"Empty", [] { return std::string(); }},
                       BadFile{"Truncated", [] { return PngBytes(380, 210).substr(0, 200); }},
                       BadFile{"NotAPicture", [] { return std::string("GIF? no, just a text file\n"); }},
-                      BadFile{"EnormousHeader", [] { return PngHeaderClaiming(30000, 30000); }}),
+                      BadFile{"EnormousHeader", [] { return PngHeaderClaiming(30000, 30000); }},
+                      BadFile{"WrongAdler32", [] { return PngWithStream([](auto& stream) { stream.back() ^= 1; }); }},
+                      BadFile{"IncompleteHuffmanTable",
+                              [] {
+                                return PngWithStream([](auto& stream) {
+                                  stream = {0x78, 0x01, 0x05, 0xc0, 0x81, 0x00, 0x00, 0x00, 0x00, 0x80,
+                                            0x20, 0xb6, 0xfc, 0xa5, 0x1a, 0x01, 0x01, 0x89, 0x00, 0xc4};
+                                });
+                              }},
+                      BadFile{"WrongImageDataCrc",
+                              [] {
+                                std::string file = PngWithStream([](auto&) {});
+                                file[file.size() - 13] ^= 1;  // the image data's check sum
+                                return file;
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
