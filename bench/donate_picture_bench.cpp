@@ -1,6 +1,6 @@
 // Loading a 64 × 64 donate picture whose compressed data runs on past its
-// last row by the given number of MiB: the time grows with reading the file,
-// never with inflating those MiB.
+// last row by the given number of MiB: the time stays that of the picture,
+// whatever follows its last row.
 
 #include <benchmark/benchmark.h>
 
