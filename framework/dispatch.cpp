@@ -77,7 +77,6 @@ void RuntimeHandleUnhandledException(std::exception_ptr exception) {
   RuntimeState& state = Runtime();
   const std::string description = Describe(exception);
   std::fprintf(stderr, "%s\n", description.c_str());
-  ++state.unhandledExceptions;
   if (state.reportingFailure || !state.failureToReport.empty()) return;  // one is being reported already
   const std::string message = description + "\nThe application must shut down.";
   if (!state.loopRunning) {

@@ -68,8 +68,6 @@ void RecordOpenedURLs(std::function<void(const std::string&)> recorder) {
 
 void UseApplicationResourceFolder(const std::string& folder) { SetApplicationResourceFolder(folder); }
 
-int UnhandledExceptionCount() { return Runtime().unhandledExceptions; }
-
 void ForgetQuitRequest() {
   Runtime().quitRequested = false;
   Runtime().failed = false;

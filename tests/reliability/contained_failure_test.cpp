@@ -72,19 +72,19 @@ class SurfaceWithoutMemory : public framework::backend::DrawingSurface {
 
 class ContainedFailure : public ::testing::Test {
  protected:
-  void SetUp() override { failuresBefore_ = framework::testing::UnhandledExceptionCount(); }
+  void SetUp() override { messagesBefore_ = test_support::MessageLog().size(); }
   void TearDown() override {
     framework::testing::ForgetQuitRequest();
     test_support::FreshMainWindow();
   }
 
   void ExpectOneFailureHandled() {
-    EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore_ + 1);
+    EXPECT_EQ(test_support::MessageLog().size(), messagesBefore_ + 1);
     EXPECT_EQ(framework::testing::RequestedExitCode(), kFailureExitStatus);
   }
 
  private:
-  int failuresBefore_ = 0;
+  std::size_t messagesBefore_ = 0;
 };
 
 // The strokes a paint handler leaves gathered are drawn after it returns,

@@ -28,7 +28,7 @@ class RunOnDonatePicture : public info_test::InformationWindowsTest {};
 
 TEST_F(RunOnDonatePicture, AboutShowsThePictureAndTheDecoderNeverSeesWhatFollowsTheLastRow) {
   test_support::WriteRunOnPng(PicturePath(), kSide, kSide, kGreen, kRunOn);
-  const int failuresBefore = framework::testing::UnhandledExceptionCount();
+  const auto messagesBefore = test_support::MessageLog().size();
 
   auto about = winAbout::ImplicitInstance();
   about->Show(nullptr);
@@ -47,7 +47,7 @@ TEST_F(RunOnDonatePicture, AboutShowsThePictureAndTheDecoderNeverSeesWhatFollows
             kGreen);
   // The rows, stored, and the header and end around them: nothing more.
   EXPECT_LE(framework::LastPictureBytesDecoded(), kRowBytes + 1024);
-  EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore);
+  EXPECT_EQ(test_support::MessageLog().size(), messagesBefore) << "nothing failed";
 
   // The program goes on answering keys.
   auto window = test_support::FreshMainWindow();
