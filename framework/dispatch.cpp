@@ -5,6 +5,7 @@
 #include "framework/runtime.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -19,15 +20,32 @@ namespace {
 
 constexpr std::int32_t kFailureExitCode = 1;
 
+// What is reported when the report itself fails (no memory is left for its
+// text or for the message box): fixed text, which needs nothing more.
+constexpr const char* kFixedReport = "A failure was not handled, and it could not be reported.\n"
+                                     "The application must shut down.\n";
+
+// Ends the process at once: with the report failed, anything that still ran
+// (the toolkit's frames, the finalisers) would fail again.
+[[noreturn]] void EndWithFixedReport() noexcept {
+  std::fputs(kFixedReport, stderr);
+  std::fflush(stderr);
+  std::_Exit(kFailureExitCode);
+}
+
 // Shows the failure's message, then ends the application with the failure
 // status.
-void ReportFailure(const std::string& message) {
-  RuntimeState& state = Runtime();
-  state.reportingFailure = true;
-  Services().showMessage(message);
-  state.reportingFailure = false;
-  Quit(kFailureExitCode);
-  state.failed = true;
+void ReportFailure(const std::string& message) noexcept {
+  try {
+    RuntimeState& state = Runtime();
+    state.reportingFailure = true;
+    Services().showMessage(message);
+    state.reportingFailure = false;
+    Quit(kFailureExitCode);
+    state.failed = true;
+  } catch (...) {
+    EndWithFixedReport();
+  }
 }
 
 std::string Describe(std::exception_ptr exception) {
@@ -40,6 +58,24 @@ std::string Describe(std::exception_ptr exception) {
   } catch (...) {
     return "An unknown failure was not handled.";
   }
+}
+
+void HandleUnhandled(std::exception_ptr exception) {
+  RuntimeState& state = Runtime();
+  const std::string description = Describe(exception);
+  std::fprintf(stderr, "%s\n", description.c_str());
+  if (state.reportingFailure || !state.failureToReport.empty()) return;  // one is being reported already
+  const std::string message = description + "\nThe application must shut down.";
+  if (!state.loopRunning) {
+    ReportFailure(message);
+    return;
+  }
+  // The toolkit's work on the event that failed may be half done: the
+  // message box's own event loop must not run inside it. The loop ends
+  // first, and the report follows once it has returned.
+  state.failureToReport = message;
+  Quit(kFailureExitCode);
+  state.failed = true;
 }
 
 }  // namespace
@@ -73,22 +109,12 @@ void Quit(std::int32_t exitCode) {
   if (state.loopRunning) backend::Loop().Exit(exitCode);
 }
 
-void RuntimeHandleUnhandledException(std::exception_ptr exception) {
-  RuntimeState& state = Runtime();
-  const std::string description = Describe(exception);
-  std::fprintf(stderr, "%s\n", description.c_str());
-  if (state.reportingFailure || !state.failureToReport.empty()) return;  // one is being reported already
-  const std::string message = description + "\nThe application must shut down.";
-  if (!state.loopRunning) {
-    ReportFailure(message);
-    return;
+void RuntimeHandleUnhandledException(std::exception_ptr exception) noexcept {
+  try {
+    HandleUnhandled(exception);
+  } catch (...) {
+    EndWithFixedReport();
   }
-  // The toolkit's work on the event that failed may be half done: the
-  // message box's own event loop must not run inside it. The loop ends
-  // first, and the report follows once it has returned.
-  state.failureToReport = message;
-  Quit(kFailureExitCode);
-  state.failed = true;
 }
 
 void Dispatch(const std::function<void()>& programCode) {
