@@ -105,6 +105,14 @@ TEST_F(FileReplace, ANameTooLongFailsForThatReason) {
   EXPECT_TRUE(folder_.Entries().empty());
 }
 
+// A name that is not valid UTF-8 is refused, not saved under a name with
+// U+FFFD in place of the broken character.
+TEST_F(FileReplace, ANameThatIsNotValidTextWritesNothing) {
+  EXPECT_THROW(WriteFileReplacing(folder_.Utf8(L"dessin") + "\xE9t\xE9.png", kNew),
+               framework::InvalidArgumentException);
+  EXPECT_TRUE(folder_.Entries().empty());
+}
+
 TEST_F(FileReplace, RefusesAFolderAndLeavesItAsItWas) {
   std::filesystem::create_directory(Target());
   EXPECT_EQ(FailureOfWrite(), TargetUtf8() + ": this is a folder, not a file");
