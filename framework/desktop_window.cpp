@@ -181,10 +181,12 @@ std::int64_t DesktopWindow::MaximumWidth() const { return maximumWidth_; }
 std::int64_t DesktopWindow::MaximumHeight() const { return maximumHeight_; }
 
 // A window the user may not resize has its present size as both limits,
-// whatever its minimum and maximum say.
+// whatever its minimum and maximum say. A maximum below the minimum gives
+// way to it: the peer always gets each minimum at or below its maximum.
 void DesktopWindow::ApplyContentLimits() {
   if (resizeable_)
-    peer_->SetContentLimits(minimumWidth_, minimumHeight_, maximumWidth_, maximumHeight_);
+    peer_->SetContentLimits(minimumWidth_, minimumHeight_, std::max(maximumWidth_, minimumWidth_),
+                            std::max(maximumHeight_, minimumHeight_));
   else
     peer_->SetContentLimits(contentWidth_, contentHeight_, contentWidth_, contentHeight_);
 }

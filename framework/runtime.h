@@ -55,8 +55,10 @@ void Quit(std::int32_t exitCode = 0);
 // The default handling of an exception nobody caught: report it to the user
 // and end the application with a failure exit code. Inside the event loop
 // the loop ends first and the message is shown once it has returned, after
-// the event that failed; no program code runs in between.
-void RuntimeHandleUnhandledException(std::exception_ptr exception);
+// the event that failed; no program code runs in between. When the report
+// itself fails (no memory left for it), a fixed report goes to the standard
+// error and the process ends at once with the failure code.
+void RuntimeHandleUnhandledException(std::exception_ptr exception) noexcept;
 
 // Runs program code called from the toolkit: an exception never leaves it,
 // it goes to the unhandled-exception handling instead.

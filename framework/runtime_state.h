@@ -28,7 +28,6 @@ struct RuntimeState {
   // The message of a failure inside the event loop, shown once the loop has
   // returned.
   std::string failureToReport;
-  int unhandledExceptions = 0;
   std::int32_t exitCode = 0;
   Ref<DesktopApplication> applicationObject;
   std::vector<Ref<DesktopWindow>> windows;  // the open windows the framework holds

@@ -65,7 +65,6 @@ void RecordOpenedURLs(std::function<void(const std::string&)> recorder) {
   Services().openUrl = recorder ? std::move(recorder) : PlatformDialogServices().openUrl;
 }
 
-int UnhandledExceptionCount() { return Runtime().unhandledExceptions; }
 
 void ForgetQuitRequest() {
   Runtime().quitRequested = false;

@@ -61,10 +61,9 @@ void RecordOpenedURLs(std::function<void(const std::string&)> recorder);
 // Picture.OpenFilesFromApp looks in this folder instead of the executable's.
 void UseApplicationResourceFolder(const std::string& folder);
 
-// How many exceptions reached the unhandled-exception handling so far; the
-// handling's quit is forgotten so that tests go on.
-int UnhandledExceptionCount();
+// The unhandled-exception handling's quit is forgotten so that tests go on.
 void ForgetQuitRequest();
+// The exit code the application quit with; -1 while nothing asked to quit.
 int RequestedExitCode();
 
 }  // namespace framework::testing

@@ -1,14 +1,23 @@
 #include "framework/utf8_path.h"
 
+#ifdef _WIN32
+#include "framework/backend/text_encoding.h"
+#endif
+
 namespace framework {
 
-std::filesystem::path PathFromUtf8(std::string_view utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
+#ifdef _WIN32
 
-std::string Utf8FromPath(const std::filesystem::path& path) {
-  const std::u8string utf8 = path.u8string();
-  return std::string(utf8.begin(), utf8.end());
-}
+std::filesystem::path PathFromUtf8(std::string_view utf8) { return backend::Utf16FromUtf8(utf8); }
+
+std::string Utf8FromPath(const std::filesystem::path& path) { return backend::Utf8FromUtf16(path.native()); }
+
+#else
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) { return std::string(utf8); }
+
+std::string Utf8FromPath(const std::filesystem::path& path) { return path.native(); }
+
+#endif
 
 }  // namespace framework

@@ -31,4 +31,7 @@ class EventLoop {
   virtual void Stop() = 0;
 };
 
+// The process's event loop.
+EventLoop& Loop();
+
 }  // namespace framework::backend

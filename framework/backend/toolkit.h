@@ -40,9 +40,6 @@ class DesktopWindow;
 
 namespace framework::backend {
 
-// The process's event loop.
-EventLoop& Loop();
-
 // The peers: each gets its core object, to which it reports user input; the
 // core object outlives it. (No function is named like a <windows.h> macro:
 // CreateWindow, MessageBox.)

@@ -42,7 +42,8 @@ class WindowPeer {
   // belong to the native window itself (the window manager reads them from
   // there), menu bar added, and hold for maximising too. A window that is not
   // resizeable gets its present content size as both limits, again with
-  // every later SetContentSize (the core calls SetContentLimits first).
+  // every later SetContentSize (the core calls SetContentLimits first). Each
+  // minimum is at or below its maximum.
   virtual void SetContentLimits(std::int64_t minimumWidth, std::int64_t minimumHeight, std::int64_t maximumWidth,
                                 std::int64_t maximumHeight) = 0;
   // Whether the user may resize the window by its frame. The core has set

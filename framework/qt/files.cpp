@@ -1,32 +1,10 @@
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <cerrno>
 
-#include "framework/exceptions.h"
 #include "framework/qt/services.h"
 
 namespace framework::qt {
-namespace {
-
-[[noreturn]] void Fail(const QString& path, const QString& reason) {
-  throw IOException(path.toStdString() + ": " + reason.toStdString());
-}
-
-// Whether the folder the file lies in (a link's target's folder) refuses
-// new files to this user, so that no temporary file can stand beside it.
-bool FolderRefusesNewFiles(const QString& path) {
-  const QFileInfo target(path);
-  const QString resolved = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
-  const QByteArray folder = QFile::encodeName(QFileInfo(resolved).absolutePath());
-  return ::access(folder.constData(), W_OK | X_OK) != 0 && errno == EACCES;
-}
-
-}  // namespace
 
 std::string FileServices::DesktopFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -35,31 +13,5 @@ std::string FileServices::DesktopFolder() {
 }
 
 std::string FileServices::ExecutablePath() { return QCoreApplication::applicationFilePath().toStdString(); }
-
-// The bytes go to a temporary file beside the target, which replaces the
-// target only once every byte is written. The file is unbuffered so that
-// every failed write is seen here: a failure in a buffered flush at commit
-// time would go unnoticed and leave a truncated file in place.
-void FileServices::WriteReplacing(const std::string& target, std::span<const std::uint8_t> bytes) {
-  const QString path = QString::fromStdString(target);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    if (FolderRefusesNewFiles(path))
-      throw backend::FolderTakesNoNewFilesException(target + ": " + file.errorString().toStdString());
-    Fail(path, file.errorString());
-  }
-  const auto* data = reinterpret_cast<const char*>(bytes.data());
-  const auto size = static_cast<qint64>(bytes.size());
-  for (qint64 written = 0; written < size;) {
-    const qint64 count = file.write(data + written, size - written);
-    if (count <= 0) {
-      const QString reason = file.errorString();
-      file.cancelWriting();
-      Fail(path, reason);
-    }
-    written += count;
-  }
-  if (!file.commit()) Fail(path, file.errorString());
-}
 
 }  // namespace framework::qt

@@ -14,6 +14,12 @@ namespace {
 // The core gives sizes within the limit the toolkit states.
 int ToExtent(std::int64_t value) { return static_cast<int>(value); }
 
+// A content height with the menu bar on top, within Qt's largest size: the
+// core may give the largest size to the content area itself.
+int WithBar(int contentHeight, int bar) {
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{contentHeight} + bar, QWIDGETSIZE_MAX));
+}
+
 }  // namespace
 
 WindowPeer::WindowPeer(DesktopWindow& owner)
@@ -38,7 +44,7 @@ void WindowPeer::SetContentSize(std::int64_t width, std::int64_t height) {
   contentWidth_ = ToExtent(width);
   contentHeight_ = ToExtent(height);
   ApplyLimits();  // the menu bar may have come or gone
-  widget_->resize(contentWidth_, ToExtent(std::int64_t{contentHeight_} + MenuBarHeight()));
+  widget_->resize(contentWidth_, WithBar(contentHeight_, MenuBarHeight()));
 }
 
 void WindowPeer::SetContentLimits(std::int64_t minimumWidth, std::int64_t minimumHeight, std::int64_t maximumWidth,
@@ -55,8 +61,8 @@ void WindowPeer::ApplyLimits() {
   content->setMinimumSize(limits_.minimum);
   content->setMaximumSize(limits_.maximum);
   const int bar = MenuBarHeight();
-  widget_->setMinimumSize(limits_.minimum.width(), ToExtent(std::int64_t{limits_.minimum.height()} + bar));
-  widget_->setMaximumSize(limits_.maximum.width(), ToExtent(std::int64_t{limits_.maximum.height()} + bar));
+  widget_->setMinimumSize(limits_.minimum.width(), WithBar(limits_.minimum.height(), bar));
+  widget_->setMaximumSize(limits_.maximum.width(), WithBar(limits_.maximum.height(), bar));
 }
 
 // The core gives a window of fixed size equal limits and no maximise button.

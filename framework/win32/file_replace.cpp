@@ -3,6 +3,7 @@
 #include "framework/win32/win32_api.h"
 
 #include <atomic>
+#include <string>
 
 #include "framework/backend/files.h"
 #include "framework/win32/system_error.h"
@@ -28,11 +29,30 @@ void CheckTarget(const std::string& utf8Path, const std::wstring& path) {
   if (type != FILE_TYPE_DISK) FailFile(utf8Path, "this is not a regular file");
 }
 
-// "<target>.~<process>-<n>.tmp" in the target's own folder, so that the final
-// move stays on one volume.
+// The folder part of the path, with its closing separator ("C:" for
+// "C:name"); empty for a bare name in the current folder.
+std::wstring FolderOf(const std::wstring& path) {
+  const std::size_t end = path.find_last_of(L"\\/:");
+  return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
+}
+
+// "~prismelle-<process>-<n>.tmp" in the target's own folder, so that the
+// final move stays on one volume. The name is short and its own, not the
+// target's with more after it: a target whose name is as long as the file
+// system allows must still have a temporary file beside it.
 std::wstring TemporaryNameBeside(const std::wstring& path) {
   static std::atomic<unsigned> counter{0};
-  return path + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter) + L".tmp";
+  return FolderOf(path) + L"~prismelle-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         std::to_wstring(++counter) + L".tmp";
+}
+
+// The longest name of a file, in UTF-16 units, that Windows' file systems
+// (NTFS, FAT, exFAT) take.
+constexpr std::size_t kLongestFileName = 255;
+
+void CheckNameLength(const std::string& utf8Path, const std::wstring& path) {
+  if (path.size() - FolderOf(path).size() > kLongestFileName)
+    FailFile(utf8Path, "the file name is longer than " + std::to_string(kLongestFileName) + " characters");
 }
 
 class TemporaryFile {
@@ -88,6 +108,7 @@ class TemporaryFile {
 void WriteFileReplacing(const std::string& utf8Path, std::span<const std::uint8_t> bytes) {
   const std::wstring path = Widen(utf8Path);
   if (path.empty()) FailFile(utf8Path, "no file name was given");
+  CheckNameLength(utf8Path, path);
   CheckTarget(utf8Path, path);
   TemporaryFile temporary(utf8Path, TemporaryNameBeside(path));
   temporary.Write(bytes);

@@ -11,6 +11,7 @@ namespace framework::win32 {
 // shows, it disables every enabled top-level window of this thread, so that
 // no click, key, menu or close button reaches them; at its end it enables
 // those windows again and gives the activation back to the one that had it.
+// Should it find no memory to record them, it raises before disabling any.
 class ProgramWindowsDisabled {
  public:
   ProgramWindowsDisabled();

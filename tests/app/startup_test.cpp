@@ -41,12 +41,10 @@ TEST(StartUp, PendingInitialiserFailureSkipsEveryStartUpStep) {
   const auto app = App::Instance();
   const auto window = Window1::ImplicitInstance();
   const auto messages = test_support::MessageLog().size();
-  const int unhandled = framework::testing::UnhandledExceptionCount();
 
   framework::Runtime().pending = std::make_exception_ptr(framework::NilObjectException("left by an initialiser"));
   EXPECT_NO_THROW(Main());
 
-  EXPECT_EQ(framework::testing::UnhandledExceptionCount(), unhandled + 1);
   ASSERT_EQ(test_support::MessageLog().size(), messages + 1);
   EXPECT_NE(test_support::MessageLog().back().find("NilObjectException"), std::string::npos);
   EXPECT_NE(test_support::MessageLog().back().find("left by an initialiser"), std::string::npos);

@@ -44,7 +44,6 @@ class DispatchOfAFailure : public ::testing::TestWithParam<Raised> {
 };
 
 TEST_P(DispatchOfAFailure, NeverLeavesTheDispatchAndIsReported) {
-  const int unhandled = framework::testing::UnhandledExceptionCount();
   const auto messages = test_support::MessageLog().size();
   bool result = true;
   EXPECT_NO_THROW(result = framework::DispatchReturning(
@@ -55,7 +54,6 @@ TEST_P(DispatchOfAFailure, NeverLeavesTheDispatchAndIsReported) {
                       false));
   EXPECT_FALSE(result) << "the fallback answers for the failed call";
   EXPECT_NO_THROW(framework::Dispatch([&] { GetParam().raise(); }));
-  EXPECT_EQ(framework::testing::UnhandledExceptionCount(), unhandled + 2);
   ASSERT_EQ(test_support::MessageLog().size(), messages + 2);
   EXPECT_NE(test_support::MessageLog().back().find(GetParam().reported), std::string::npos)
       << test_support::MessageLog().back();

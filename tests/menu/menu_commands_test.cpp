@@ -89,7 +89,7 @@ TEST_F(MenuCommands, SaveHandlerReturnsTrueWhenCancelledAndWhenTheWriteFails) {
 TEST_F(MenuCommands, HelpHandlersReturnTrue) {
   EXPECT_TRUE(window->RunMenuHandler("HelpAbout"));
   EXPECT_TRUE(window->RunMenuHandler("HelpLicenseAgreement"));
-  EXPECT_EQ(framework::testing::UnhandledExceptionCount(), 0);
+  EXPECT_TRUE(test_support::MessageLog().empty()) << "nothing failed";
 }
 
 // Items nobody answers: choosing them shows no dialog, opens no window and

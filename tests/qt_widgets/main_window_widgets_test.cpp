@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/qt/testing_qt.h"
 #include "framework/testing.h"
@@ -55,6 +58,40 @@ TEST_P(KeyAcceptance, FollowsTheHandlersAnswer) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyAcceptance,
                          ::testing::Values(KeyCase{'+', true}, KeyCase{'-', true}, KeyCase{'a', false},
                                            KeyCase{' ', false}));
+
+// Qt's warnings about a widget's size limits, given while it lives.
+class SizeLimitWarnings {
+ public:
+  SizeLimitWarnings() { previous_ = qInstallMessageHandler(&Record); }
+  ~SizeLimitWarnings() {
+    qInstallMessageHandler(previous_);
+    Recorded().clear();
+  }
+  static std::vector<std::string>& Recorded() {
+    static std::vector<std::string> messages;
+    return messages;
+  }
+
+ private:
+  static void Record(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.contains("setMinimumSize") || message.contains("setMaximumSize"))
+      Recorded().push_back(message.toStdString());
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
+// The largest content height, with the menu bar on top, asks Qt for no more
+// than its largest size.
+TEST_F(MainWindowWidgets, LimitsWithTheMenuBarStayWithinQtsLargestSize) {
+  const std::int64_t maximumHeight = window->MaximumHeight();
+  {
+    SizeLimitWarnings warnings;
+    window->SetMaximumHeight(QWIDGETSIZE_MAX);
+    EXPECT_TRUE(SizeLimitWarnings::Recorded().empty()) << SizeLimitWarnings::Recorded().front();
+  }
+  EXPECT_EQ(WindowWidget()->maximumHeight(), QWIDGETSIZE_MAX);
+  window->SetMaximumHeight(maximumHeight);
+}
 
 TEST_F(MainWindowWidgets, ClosedWindowIsHidden) {
   window->Close();

@@ -74,7 +74,7 @@ TEST_P(BadDonatePicture, AboutWindowOpensWithAnEmptyViewer) {
   const BadFile& bad = GetParam();
   if (bad.content) test_support::WriteBytes(PicturePath(), bad.content());
   const long peakBefore = PeakResidentKilobytes();
-  const int failuresBefore = framework::testing::UnhandledExceptionCount();
+  const auto messagesBefore = test_support::MessageLog().size();
 
   auto about = winAbout::ImplicitInstance();
   about->Show(nullptr);
@@ -84,7 +84,7 @@ TEST_P(BadDonatePicture, AboutWindowOpensWithAnEmptyViewer) {
   EXPECT_FALSE(about->imgDonate()->Image());
   EXPECT_EQ(about->lblVersionNumber()->Text(), "1.0.1");
   EXPECT_FALSE(about->lblProgramName()->Text().empty());
-  EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore);
+  EXPECT_EQ(test_support::MessageLog().size(), messagesBefore) << "nothing failed";
   // A decoder that believed the header would have needed gigabytes.
   EXPECT_LT(PeakResidentKilobytes() - peakBefore, 256 * 1024);
 }

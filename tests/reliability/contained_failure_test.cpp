@@ -2,12 +2,16 @@
 // that fails while a paint ends, or while a drawing context that goes away
 // draws its last strokes) never reaches the toolkit and never ends the
 // process abruptly: it goes to the unhandled-failure handling, and the exit
-// status says that the program failed.
+// status says that the program failed. With no memory left even for the
+// report, the process ends with the failure status all the same.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "framework/desktop_canvas.h"
 #include "framework/graphics.h"
@@ -16,15 +20,17 @@
 
 namespace {
 
-// The next allocation made on the thread that asked fails, as it would with
-// the memory used up.
-thread_local bool failNextAllocation = false;
+// Allocations made on the thread that asked fail, as they would with the
+// memory used up: the next one only, or the next one and every one after it.
+enum class Failing { None, Next, FromNextOn };
+thread_local Failing failing = Failing::None;
 
-void FailNextAllocation() { failNextAllocation = true; }
+void FailNextAllocation() { failing = Failing::Next; }
+void FailEveryAllocationFromTheNextOn() { failing = Failing::FromNextOn; }
 
 void* Allocate(std::size_t size) {
-  if (failNextAllocation) {
-    failNextAllocation = false;
+  if (failing != Failing::None) {
+    if (failing == Failing::Next) failing = Failing::None;
     throw std::bad_alloc();
   }
   if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -72,19 +78,19 @@ class SurfaceWithoutMemory : public framework::backend::DrawingSurface {
 
 class ContainedFailure : public ::testing::Test {
  protected:
-  void SetUp() override { failuresBefore_ = framework::testing::UnhandledExceptionCount(); }
+  void SetUp() override { messagesBefore_ = test_support::MessageLog().size(); }
   void TearDown() override {
     framework::testing::ForgetQuitRequest();
     test_support::FreshMainWindow();
   }
 
   void ExpectOneFailureHandled() {
-    EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore_ + 1);
+    EXPECT_EQ(test_support::MessageLog().size(), messagesBefore_ + 1);
     EXPECT_EQ(framework::testing::RequestedExitCode(), kFailureExitStatus);
   }
 
  private:
-  int failuresBefore_ = 0;
+  std::size_t messagesBefore_ = 0;
 };
 
 // The strokes a paint handler leaves gathered are drawn after it returns,
@@ -110,5 +116,46 @@ TEST_F(ContainedFailure, AnAllocationThatFailsWhileAGoingDrawingContextDrawsItsL
   }
   ExpectOneFailureHandled();
 }
+
+// The report of the failure needs memory too. When none is left the
+// process ends with the failure status and a fixed report, rather than
+// being aborted for a failure that left the handling.
+struct Exhaustion {
+  const char* name;
+  void (*failWithNoMemoryLeft)();
+};
+
+void PrintTo(const Exhaustion& exhaustion, std::ostream* out) { *out << exhaustion.name; }
+
+void PaintThatUsesUpTheMemory() {
+  auto window = test_support::FreshMainWindow();
+  auto canvas = window->CanvasPrismelle();
+  canvas->AddPaintHandler([](framework::DesktopCanvas&, framework::Graphics& g, const std::vector<framework::Rect>&) {
+    g.DrawLine(0, 0, 40, 40);
+    FailEveryAllocationFromTheNextOn();
+  });
+  canvas->Refresh(true);
+  framework::testing::ProcessEvents();
+}
+
+void GoingDrawingContextThatUsesUpTheMemory() {
+  framework::Graphics g(std::make_unique<SurfaceWithoutMemory>(), 100, 100);
+  g.DrawLine(0, 0, 40, 40);
+  FailEveryAllocationFromTheNextOn();
+}
+
+class NoMemoryLeftForTheReport : public ::testing::TestWithParam<Exhaustion> {};
+
+TEST_P(NoMemoryLeftForTheReport, EndsTheProcessWithTheFailureStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(GetParam().failWithNoMemoryLeft(), ::testing::ExitedWithCode(kFailureExitStatus),
+              "could not be reported");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NoMemoryLeftForTheReport,
+                         ::testing::Values(Exhaustion{"InAPaint", &PaintThatUsesUpTheMemory},
+                                           Exhaustion{"InAGoingDrawingContext",
+                                                      &GoingDrawingContextThatUsesUpTheMemory}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,7 +25,7 @@ class RunOnDonatePicture : public info_test::InformationWindowsTest {};
 
 TEST_F(RunOnDonatePicture, AboutShowsThePictureAndTheDecoderNeverSeesWhatFollowsTheLastRow) {
   test_support::WriteRunOnPng(PicturePath(), kSide, kSide, kGreen, kRunOn);
-  const int failuresBefore = framework::testing::UnhandledExceptionCount();
+  const auto messagesBefore = test_support::MessageLog().size();
 
   auto about = winAbout::ImplicitInstance();
   about->Show(nullptr);
@@ -42,7 +42,7 @@ TEST_F(RunOnDonatePicture, AboutShowsThePictureAndTheDecoderNeverSeesWhatFollows
   ASSERT_TRUE(shown);
   EXPECT_EQ(info_test::PixelOf(*shown, static_cast<int>(shown->Width() / 2), static_cast<int>(shown->Height() / 2)),
             kGreen);
-  EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore);
+  EXPECT_EQ(test_support::MessageLog().size(), messagesBefore) << "nothing failed";
 
   // The program goes on answering keys.
   auto window = test_support::FreshMainWindow();

@@ -1,5 +1,9 @@
 // File > Save as PNG with the dialog answered: what is asked, what is written.
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "framework/special_folder.h"
 #include "framework/testing.h"
 #include "tests/support/files.h"
@@ -98,6 +102,22 @@ TEST_F(SaveAsPNG, SavingTwiceToOneNameRewritesTheFile) {
   EXPECT_TRUE(save_test::SamePixels(ReadPNG(PathOf("twice.png")), Buffer()));
   EXPECT_EQ(FolderListing(Folder()), std::vector<std::string>{"twice.png"});
   EXPECT_EQ(dialogs.Seen().size(), 2u);
+}
+
+// The temporary file a save writes first has a name of its own, so a name
+// as long as the file system allows is saved, and saved over, like any other.
+TEST_F(SaveAsPNG, NamesUpToTheLongestAreSavedAndSavedOver) {
+  for (const std::size_t length : {243u, 244u, 255u}) {
+    const std::string name = std::string(length - 4, 'c') + ".png";
+    dialogs.Choose(PathOf(name));
+    ChooseSaveAsPNG(*window);
+    save_test::DrawSomeStrokes(*window);
+    ChooseSaveAsPNG(*window);
+    EXPECT_TRUE(test_support::MessageLog().empty()) << test_support::MessageLog().front();
+    EXPECT_TRUE(save_test::SamePixels(ReadPNG(PathOf(name)), Buffer())) << length;
+    EXPECT_EQ(FolderListing(Folder()), std::vector<std::string>{name}) << length;
+    std::filesystem::remove(PathOf(name));
+  }
 }
 
 TEST_F(SaveAsPNG, SavingKeepsThePreviousPointSoTheNextMoveJoinsIt) {

@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                         return root + "/drawing.png";
                       },
                       "folder"},
+        RefusingPlace{"NameLongerThanTheFileSystemTakes",
+                      [](const QString& root) { return root + "/" + QString(252, 'c') + ".png"; },
+                      "File name too long"},
         RefusingPlace{"TargetIsAFolderThroughALink",
                       [](const QString& root) {
                         QDir(root).mkdir("real");

@@ -1,6 +1,11 @@
 #include "framework/win32/file_replace.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "framework/win32/win32_api.h"
 
 #include "framework/exceptions.h"
@@ -72,6 +77,40 @@ TEST_F(FileReplace, AReadOnlyFileIsNotReplaced) {
   SetFileAttributesW(Target().c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
   EXPECT_EQ(ReadBytes(Target()), kOld);
   EXPECT_EQ(folder_.Entries().size(), 1u);
+}
+
+// The temporary file beside the target has a short name of its own, so a
+// name as long as the file system allows is written and replaced too.
+TEST_F(FileReplace, NamesUpToTheLongestAreWrittenAndReplaced) {
+  for (const std::size_t length : {243u, 244u, 255u}) {
+    const std::wstring name = std::wstring(length - 4, L'c') + L".png";
+    WriteFileReplacing(folder_.Utf8(name), kOld);
+    WriteFileReplacing(folder_.Utf8(name), kNew);
+    EXPECT_EQ(ReadBytes(folder_.Path() / name), kNew) << length;
+    EXPECT_EQ(folder_.Entries(), std::vector<std::wstring>{name}) << length;
+    std::filesystem::remove(folder_.Path() / name);
+  }
+}
+
+// One character more than Windows' file systems take: the message says so,
+// not that some file was not found, and nothing is left behind.
+TEST_F(FileReplace, ANameTooLongFailsForThatReason) {
+  const std::string target = folder_.Utf8(std::wstring(256, L'c'));
+  try {
+    WriteFileReplacing(target, kNew);
+    FAIL() << "the write did not fail";
+  } catch (const IOException& failure) {
+    EXPECT_EQ(failure.Message(), target + ": the file name is longer than 255 characters");
+  }
+  EXPECT_TRUE(folder_.Entries().empty());
+}
+
+// A name that is not valid UTF-8 is refused, not saved under a name with
+// U+FFFD in place of the broken character.
+TEST_F(FileReplace, ANameThatIsNotValidTextWritesNothing) {
+  EXPECT_THROW(WriteFileReplacing(folder_.Utf8(L"dessin") + "\xE9t\xE9.png", kNew),
+               framework::InvalidArgumentException);
+  EXPECT_TRUE(folder_.Entries().empty());
 }
 
 TEST_F(FileReplace, RefusesAFolderAndLeavesItAsItWas) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "drawing/window1.h"
 #include "framework/testing.h"
@@ -79,13 +81,20 @@ class DialogAnswerer {
 
 class SaveDialogModality : public ::testing::TestWithParam<EndingCase> {
  protected:
-  void SetUp() override { framework::testing::ForgetQuitRequest(); }
+  void SetUp() override {
+    framework::testing::ForgetQuitRequest();
+    framework::testing::RecordMessageBoxes([this](const std::string& text) { messages.push_back(text); });
+  }
   void TearDown() override {
     MSG quit;
     while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
     framework::testing::ForgetQuitRequest();
+    framework::testing::RecordMessageBoxes([](const std::string&) {});
   }
+
+  // What a failure would have shown.
+  std::vector<std::string> messages;
 };
 
 TEST_P(SaveDialogModality, TheProgramsWindowsTakeNoInputAndNothingFails) {
@@ -95,14 +104,13 @@ TEST_P(SaveDialogModality, TheProgramsWindowsTakeNoInputAndNothingFails) {
   auto about = winAbout::ImplicitInstance();
   ASSERT_TRUE(framework::testing::WaitUntilShown(*about));
   const std::vector<HWND> windows = {framework::testing::HandleOf(*main), framework::testing::HandleOf(*about)};
-  const int failuresBefore = framework::testing::UnhandledExceptionCount();
   {
     DialogAnswerer answerer(windows, GetParam().ending);
     ASSERT_TRUE(framework::testing::ChooseMenuItem(*main, "FileSaveasPNG"));
     EXPECT_TRUE(answerer.DialogShowed()) << "no save dialog showed";
     EXPECT_FALSE(answerer.AnyWindowTookInput()) << "a window of the program took input under the dialog";
   }
-  EXPECT_EQ(framework::testing::UnhandledExceptionCount(), failuresBefore);
+  EXPECT_TRUE(messages.empty()) << messages.front();
   for (HWND window : windows) EXPECT_TRUE(IsWindowEnabled(window)) << "a window stayed disabled";
   about->Close();
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "framework/exceptions.h"
 #include "framework/utf8_path.h"
 #include "temporary_folder.h"
 
@@ -36,9 +37,27 @@ TEST(TextEncoding, ConvertsBothWaysWithoutLoss) {
   }
 }
 
-TEST(TextEncoding, InvalidSequencesBecomeReplacementCharacters) {
-  EXPECT_EQ(Widen("a\xFF" "b"), L"a\uFFFD" L"b");
-  EXPECT_EQ(Narrow(std::wstring(L"a\xD800" L"b")), "a\xEF\xBF\xBD" "b");  // lone surrogate
+// Invalid text is refused, by the texts' conversion and the paths' alike:
+// mended with U+FFFD, a file name would name another file.
+TEST(TextEncoding, InvalidUtf8IsRefusedForTextsAndPaths) {
+  const std::string kInvalid[] = {
+      "a\xFF" "b",     // a byte that never starts a character
+      "a\xC3",         // a sequence cut short
+      "\xC0\xAF",      // an overlong "/"
+      "\xED\xA0\x80",  // a surrogate written as UTF-8
+  };
+  for (const std::string& text : kInvalid) {
+    EXPECT_THROW(Widen(text), framework::InvalidArgumentException) << ::testing::PrintToString(text);
+    EXPECT_THROW(PathFromUtf8(text), framework::InvalidArgumentException) << ::testing::PrintToString(text);
+  }
+}
+
+TEST(TextEncoding, LoneSurrogatesAreRefusedForTextsAndPaths) {
+  const std::wstring kInvalid[] = {L"a\xD800" L"b", L"\xDC00", L"b\xD83C"};
+  for (const std::wstring& text : kInvalid) {
+    EXPECT_THROW(Narrow(text), framework::InvalidArgumentException);
+    EXPECT_THROW(Utf8FromPath(text), framework::InvalidArgumentException);
+  }
 }
 
 TEST(TextEncoding, PathsAreReadAsUtf8NotInTheAnsiCodePage) {
