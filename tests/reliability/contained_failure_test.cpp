@@ -16,51 +16,13 @@
 #include "framework/desktop_canvas.h"
 #include "framework/graphics.h"
 #include "framework/testing.h"
+#include "tests/support/failing_allocation.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
 
-// Allocations made on the thread that asked fail, as they would with the
-// memory used up: the next one only, or the next one and every one after it.
-enum class Failing { None, Next, FromNextOn };
-thread_local Failing failing = Failing::None;
-
-void FailNextAllocation() { failing = Failing::Next; }
-void FailEveryAllocationFromTheNextOn() { failing = Failing::FromNextOn; }
-
-void* Allocate(std::size_t size) {
-  if (failing != Failing::None) {
-    if (failing == Failing::Next) failing = Failing::None;
-    throw std::bad_alloc();
-  }
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-// Every form that pairs with the plain delete is replaced, so that all of
-// them allocate and free alike.
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
-  return operator new(size, nothrow);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-
-namespace {
+using test_support::FailEveryAllocationFromTheNextOn;
+using test_support::FailNextAllocation;
 
 constexpr int kFailureExitStatus = 1;
 

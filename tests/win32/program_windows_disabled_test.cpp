@@ -2,46 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/failing_allocation.h"
+
 #include <cstdlib>
 #include <new>
-
-namespace {
-
-// The next allocation made on the thread that asked fails, as it would with
-// the memory used up.
-thread_local bool failNextAllocation = false;
-
-void* Allocate(std::size_t size) {
-  if (failNextAllocation) {
-    failNextAllocation = false;
-    throw std::bad_alloc();
-  }
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-// Every form that pairs with the plain delete is replaced, so that all of
-// them allocate and free alike.
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
-  return operator new(size, nothrow);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 
@@ -84,7 +48,7 @@ TEST_F(ProgramWindowsDisabledTest, EveryWindowTakesNoInputUntilTheEnd) {
 // With no memory to record the windows in, none is disabled: nothing would
 // enable it again.
 TEST_F(ProgramWindowsDisabledTest, AFailedRecordLeavesEveryWindowAsItWas) {
-  failNextAllocation = true;
+  test_support::FailNextAllocation();
   EXPECT_THROW(ProgramWindowsDisabled(), std::bad_alloc);
   EXPECT_TRUE(IsWindowEnabled(shown_));
   EXPECT_TRUE(IsWindowEnabled(hidden_));
