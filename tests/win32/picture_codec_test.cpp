@@ -8,7 +8,8 @@
 #include "framework/win32/png_header.h"
 #include "framework/utf8_path.h"
 #include "framework/win32/text_encoding.h"
-#include "temporary_folder.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/win32/file_bytes.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using framework::win32::PixelView;
 using framework::win32::PngSizeFromHeader;
 using framework::win32::ReadPictureFile;
 using win32_tests::ReadBytes;
-using win32_tests::TemporaryFolder;
+using test_support::TemporaryFolder;
 using win32_tests::WriteBytes;
 
 constexpr PictureLimits kLimits{32767, 4096LL * 4096};
@@ -48,9 +49,9 @@ class PictureCodec : public ::testing::Test {
   std::string SavedSample() {
     const std::vector<std::uint8_t> png = EncodePng(ViewOf(Sample()));
     WriteBytes(folder_.Path() / L"\u00E9chantillon.png", {png.begin(), png.end()});
-    return folder_.Utf8(L"\u00E9chantillon.png");
+    return folder_.File("\u00E9chantillon.png");
   }
-  TemporaryFolder folder_;
+  TemporaryFolder folder_{test_support::kNameBeyondAscii};
 };
 
 TEST_F(PictureCodec, APngRoundTripKeepsSizeAndPixels) {
@@ -86,7 +87,7 @@ TEST_F(PictureCodec, RefusesPicturesBeyondTheLimits) {
     std::vector<unsigned char> file = PngHeaderStating(c.width, c.height);
     file.resize(4096, 0xAB);
     WriteBytes(folder_.Path() / L"big.png", file);
-    EXPECT_FALSE(ReadPictureFile(folder_.Utf8(L"big.png"), kLimits)) << c.label;
+    EXPECT_FALSE(ReadPictureFile(folder_.File("big.png"), kLimits)) << c.label;
   }
 }
 
@@ -104,8 +105,8 @@ TEST_F(PictureCodec, CorruptMissingAndEmptyFilesGiveNothing) {
   for (std::size_t i = 40; i < scrambled.size(); ++i) scrambled[i] ^= 0x5A;
   WriteBytes(folder_.Path() / L"scrambled.png", scrambled);
   WriteBytes(folder_.Path() / L"empty.png", {});
-  for (const wchar_t* name : {L"truncated.png", L"scrambled.png", L"empty.png", L"missing.png"})
-    EXPECT_FALSE(ReadPictureFile(folder_.Utf8(name), kLimits)) << framework::win32::Narrow(name);
+  for (const char* name : {"truncated.png", "scrambled.png", "empty.png", "missing.png"})
+    EXPECT_FALSE(ReadPictureFile(folder_.File(name), kLimits)) << name;
 }
 
 // Nothing that is not a regular file is read, and nothing waits: a pipe
@@ -115,7 +116,7 @@ TEST_F(PictureCodec, AFolderADeviceAndAPipeGiveNothingAtOnce) {
   const wchar_t* pipeName = L"\\\\.\\pipe\\prismelle-picture-codec-test";
   HANDLE pipe = CreateNamedPipeW(pipeName, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(ReadPictureFile(folder_.Utf8(L"folder.png"), kLimits));
+  EXPECT_FALSE(ReadPictureFile(folder_.File("folder.png"), kLimits));
   EXPECT_FALSE(ReadPictureFile("NUL", kLimits));
   EXPECT_FALSE(ReadPictureFile(framework::win32::Narrow(pipeName), kLimits));
   CloseHandle(pipe);
