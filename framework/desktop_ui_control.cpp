@@ -2,6 +2,7 @@
 
 #include "framework/cast.h"
 #include "framework/desktop_window.h"
+#include "framework/window_extents.h"
 
 namespace framework {
 
@@ -42,22 +43,22 @@ void DesktopUIControl::SetGeometry(const Rect& geometry) {
 
 void DesktopUIControl::SetLeft(std::int64_t left) {
   Rect g = geometry_;
-  g.left = ClampCoordinate(left);
+  g.left = ClampWindowCoordinate(left);
   SetGeometry(g);
 }
 void DesktopUIControl::SetTop(std::int64_t top) {
   Rect g = geometry_;
-  g.top = ClampCoordinate(top);
+  g.top = ClampWindowCoordinate(top);
   SetGeometry(g);
 }
 void DesktopUIControl::SetWidth(std::int64_t width) {
   Rect g = geometry_;
-  g.width = ClampExtent(width);
+  g.width = ClampWindowExtent(width);
   SetGeometry(g);
 }
 void DesktopUIControl::SetHeight(std::int64_t height) {
   Rect g = geometry_;
-  g.height = ClampExtent(height);
+  g.height = ClampWindowExtent(height);
   SetGeometry(g);
 }
 
@@ -113,10 +114,10 @@ void DesktopUIControl::AttachToWindow(DesktopWindow& window) {
 
 void DesktopUIControl::FollowContentResize(std::int64_t dw, std::int64_t dh) {
   Rect g = geometry_;
-  if (lockLeft_ && lockRight_) g.width = ClampExtent(g.width + dw);
-  else if (lockRight_) g.left = ClampCoordinate(g.left + dw);
-  if (lockTop_ && lockBottom_) g.height = ClampExtent(g.height + dh);
-  else if (lockBottom_) g.top = ClampCoordinate(g.top + dh);
+  if (lockLeft_ && lockRight_) g.width = ClampWindowExtent(g.width + dw);
+  else if (lockRight_) g.left = ClampWindowCoordinate(g.left + dw);
+  if (lockTop_ && lockBottom_) g.height = ClampWindowExtent(g.height + dh);
+  else if (lockBottom_) g.top = ClampWindowCoordinate(g.top + dh);
   SetGeometry(g);
 }
 

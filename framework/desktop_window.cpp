@@ -11,10 +11,14 @@
 #include "framework/runtime.h"
 #include "framework/runtime_state.h"
 #include "framework/weak_ref.h"
+#include "framework/window_extents.h"
 
 namespace framework {
 
-DesktopWindow::DesktopWindow() : peer_(backend::NewWindowPeer(*this)) {}
+DesktopWindow::DesktopWindow()
+    : peer_(backend::NewWindowPeer(*this)),
+      maximumWidth_(backend::LargestExtent()),
+      maximumHeight_(backend::LargestExtent()) {}
 
 DesktopWindow::~DesktopWindow() = default;
 
@@ -163,8 +167,8 @@ void DesktopWindow::ContentResized(std::int64_t width, std::int64_t height) {
 }
 
 void DesktopWindow::ResizeContent(std::int64_t width, std::int64_t height) {
-  contentWidth_ = ClampExtent(width);
-  contentHeight_ = ClampExtent(height);
+  contentWidth_ = ClampWindowExtent(width);
+  contentHeight_ = ClampWindowExtent(height);
   // A window of fixed size takes the program's new size as its limits first.
   if (!resizeable_) ApplyContentLimits();
   peer_->SetContentSize(contentWidth_, contentHeight_);
@@ -192,19 +196,19 @@ void DesktopWindow::ApplyContentLimits() {
 }
 
 void DesktopWindow::SetMinimumWidth(std::int64_t w) {
-  minimumWidth_ = ClampExtent(w);
+  minimumWidth_ = ClampWindowExtent(w);
   ApplyContentLimits();
 }
 void DesktopWindow::SetMinimumHeight(std::int64_t h) {
-  minimumHeight_ = ClampExtent(h);
+  minimumHeight_ = ClampWindowExtent(h);
   ApplyContentLimits();
 }
 void DesktopWindow::SetMaximumWidth(std::int64_t w) {
-  maximumWidth_ = ClampExtent(w);
+  maximumWidth_ = ClampWindowExtent(w);
   ApplyContentLimits();
 }
 void DesktopWindow::SetMaximumHeight(std::int64_t h) {
-  maximumHeight_ = ClampExtent(h);
+  maximumHeight_ = ClampWindowExtent(h);
   ApplyContentLimits();
 }
 

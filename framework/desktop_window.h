@@ -132,7 +132,7 @@ class DesktopWindow : public Object {
   // catches up with it once the window is shown.
   std::int64_t contentWidth_ = 100, contentHeight_ = 100;
   std::int64_t minimumWidth_ = 0, minimumHeight_ = 0;
-  std::int64_t maximumWidth_ = LargestExtent(), maximumHeight_ = LargestExtent();
+  std::int64_t maximumWidth_, maximumHeight_;  // the backend's largest extent at first
 };
 
 // The open windows, in the order they were made.

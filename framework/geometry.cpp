@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "framework/backend/toolkit.h"
-
 namespace framework {
 
-std::int64_t LargestExtent() { return backend::LargestExtent(); }
+std::int64_t ClampExtent(std::int64_t value, std::int64_t largest) {
+  return std::clamp<std::int64_t>(value, 0, largest);
+}
 
-std::int64_t ClampExtent(std::int64_t value) { return std::clamp<std::int64_t>(value, 0, LargestExtent()); }
-
-std::int64_t ClampCoordinate(std::int64_t value) {
-  const std::int64_t largest = LargestExtent();
+std::int64_t ClampCoordinate(std::int64_t value, std::int64_t largest) {
   return std::clamp(value, -largest, largest);
 }
 

@@ -4,12 +4,11 @@
 
 namespace framework {
 
-// The largest size of a window or control, and the range of positions, as
-// the toolkit states it: larger values are clamped to it here, once, rather
+// A size within 0 and the largest extent, and a position within the largest
+// extent either way from the origin: larger values are clamped, once, rather
 // than wrapped, so the core and the toolkit's windows agree on every size.
-std::int64_t LargestExtent();
-std::int64_t ClampExtent(std::int64_t value);
-std::int64_t ClampCoordinate(std::int64_t value);
+std::int64_t ClampExtent(std::int64_t value, std::int64_t largest);
+std::int64_t ClampCoordinate(std::int64_t value, std::int64_t largest);
 
 // A rectangle in whole units: positions and sizes of windows and controls,
 // and the areas a paint event names.

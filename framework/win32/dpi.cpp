@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/win32/native_window.h"
+
 namespace framework::win32 {
 namespace {
-
-UINT dpiForTesting = 0;
 
 // Rounds half away from zero, as MulDiv does, without its 32-bit limit.
 std::int64_t Scale(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
@@ -22,7 +22,7 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 }  // namespace
 
 UINT DpiOf(HWND window) {
-  if (dpiForTesting) return dpiForTesting;
+  if (const NativeWindow* top = window ? BoundWindow(GetAncestor(window, GA_ROOT)) : nullptr) return top->KeptDpi();
   if (const UINT dpi = window ? GetDpiForWindow(window) : 0) return dpi;
   return GetDpiForSystem();
 }
@@ -47,7 +47,5 @@ Rect CoveredPoints(const RECT& pixels, UINT dpi) {
   const std::int64_t bottom = -FloorDiv(-std::int64_t{pixels.bottom} * kPointsDpi, dpi);
   return {left, top, right - left, bottom - top};
 }
-
-void UseDpiForTesting(UINT dpi) { dpiForTesting = dpi; }
 
 }  // namespace framework::win32

@@ -13,8 +13,8 @@ namespace framework::win32 {
 // window's DPI.
 constexpr UINT kPointsDpi = USER_DEFAULT_SCREEN_DPI;
 
-// The DPI the window is shown at: its monitor's for a top-level window and
-// the controls on it.
+// The DPI the window is shown at: its top-level window's, as that window's
+// peer keeps it, for the window and the controls on it.
 UINT DpiOf(HWND window);
 
 int ToPixels(std::int64_t points, UINT dpi);
@@ -25,8 +25,5 @@ SIZE ToPoints(SIZE pixels, UINT dpi);
 RECT ToPixels(const Rect& points, UINT dpi);
 // The points the pixels cover, widened to whole points.
 Rect CoveredPoints(const RECT& pixels, UINT dpi);
-
-// Tests show the windows at a DPI of their choosing; 0 asks Windows again.
-void UseDpiForTesting(UINT dpi);
 
 }  // namespace framework::win32

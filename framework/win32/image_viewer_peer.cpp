@@ -1,10 +1,7 @@
-#include "framework/win32/win32_api.h"
-#include <windowsx.h>
-
 #include "framework/backend/toolkit.h"
 #include "framework/desktop_image_viewer.h"
 #include "framework/picture.h"
-#include "framework/win32/control_peer.h"
+#include "framework/win32/drawn_control.h"
 #include "framework/win32/picture_pixels.h"
 #include "framework/win32/pixel_blit.h"
 #include "framework/win32/window_classes.h"
@@ -16,9 +13,9 @@ namespace {
 
 // Shows the picture at its own size in points where the core places it, over
 // what lies beneath; at a DPI above 96 it is stretched to its pixels, smoothed.
-class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
+class Win32ImageViewerPeer : public DrawnControl<backend::ImageViewerPeer, DesktopImageViewer> {
  public:
-  explicit Win32ImageViewerPeer(DesktopImageViewer& owner) : owner_(owner) { CreateChild(kImageViewerClass, 0); }
+  explicit Win32ImageViewerPeer(DesktopImageViewer& owner) : DrawnControl(owner) { CreateChild(kImageViewerClass, 0); }
 
   void SetPicture(const Picture* picture, std::int64_t left, std::int64_t top) override {
     picture_ = picture;
@@ -28,33 +25,7 @@ class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
   }
 
  private:
-  std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-        FocusOnClick();
-        owner_.PointerPressed(InPoints(GET_X_LPARAM(lParam)), InPoints(GET_Y_LPARAM(lParam)));
-        return 0;
-      case WM_CHAR:
-        return PassCharacterToWindow(window, wParam, lParam);
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT: {
-        PAINTSTRUCT paint;
-        Draw(BeginPaint(window, &paint));
-        EndPaint(window, &paint);
-        return 0;
-      }
-      case WM_PRINTCLIENT:
-        Draw(reinterpret_cast<HDC>(wParam));
-        return 0;
-      default:
-        return std::nullopt;
-    }
-  }
-
-  void Draw(HDC dc) const {
+  void Draw(HDC dc) override {
     PaintParentBeneath(Handle(), dc);
     if (!picture_) return;
     RECT area{};
@@ -69,7 +40,6 @@ class Win32ImageViewerPeer : public ChildControl<backend::ImageViewerPeer> {
     RestoreDC(dc, saved);
   }
 
-  DesktopImageViewer& owner_;
   const Picture* picture_ = nullptr;
   int left_ = 0, top_ = 0;
 };

@@ -1,11 +1,8 @@
-#include "framework/win32/win32_api.h"
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "framework/backend/toolkit.h"
 #include "framework/desktop_label.h"
-#include "framework/win32/control_peer.h"
+#include "framework/win32/drawn_control.h"
 #include "framework/win32/fonts.h"
 #include "framework/win32/line_ends.h"
 #include "framework/win32/pixel_blit.h"
@@ -26,9 +23,9 @@ UINT AlignmentFlag(backend::TextAlignment alignment) {
 // A label draws its text over whatever lies beneath it, the canvas's
 // painting included, and lets the pointer through to it unless it takes
 // presses itself.
-class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
+class Win32LabelPeer : public DrawnControl<backend::LabelPeer, DesktopLabel> {
  public:
-  explicit Win32LabelPeer(DesktopLabel& owner) : owner_(owner), font_(DpiOf(Loop().ParkingWindow())) {
+  explicit Win32LabelPeer(DesktopLabel& owner) : DrawnControl(owner), font_(DpiOf(Loop().ParkingWindow())) {
     CreateChild(kLabelClass, 0);
   }
 
@@ -57,39 +54,19 @@ class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
   void SetTakesPointer(bool takes) override { takesPointer_ = takes; }
 
  private:
-  std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+  std::optional<LRESULT> HandleOwnMessage(HWND, UINT message, WPARAM, LPARAM) override {
     switch (message) {
       case WM_NCHITTEST:
         if (takesPointer_) return std::nullopt;
         return HTTRANSPARENT;
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-        FocusOnClick();
-        owner_.PointerPressed(InPoints(GET_X_LPARAM(lParam)), InPoints(GET_Y_LPARAM(lParam)));
-        return 0;
-      case WM_CHAR:
-        return PassCharacterToWindow(window, wParam, lParam);
       case WM_GETFONT:
         return reinterpret_cast<LRESULT>(font_.get());
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        Draw(dc);
-        EndPaint(window, &paint);
-        return 0;
-      }
-      case WM_PRINTCLIENT:
-        Draw(reinterpret_cast<HDC>(wParam));
-        return 0;
       default:
         return std::nullopt;
     }
   }
 
-  void Draw(HDC target) {
+  void Draw(HDC target) override {
     if (!target) return;
     RECT area{};
     GetClientRect(Handle(), &area);
@@ -114,7 +91,6 @@ class Win32LabelPeer : public ChildControl<backend::LabelPeer> {
     if (font_.Rescale(dpi)) InvalidateRect(Handle(), nullptr, FALSE);
   }
 
-  DesktopLabel& owner_;
   ControlFont font_;
   std::wstring text_;
   std::optional<Color> color_;

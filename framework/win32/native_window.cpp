@@ -36,18 +36,21 @@ NativeWindow::~NativeWindow() {
 }
 
 void NativeWindow::Create(const wchar_t* className, DWORD exStyle, DWORD style, HWND parent) {
-  handle_ = CreateTargetWindow(*this, className, exStyle, style, L"", 0, 0, 0, 0, parent);
-  if (handle_) SetPropW(handle_, kTargetProperty, this);
+  Adopt(CreateTargetWindow(*this, className, exStyle, style, L"", 0, 0, 0, 0, parent));
 }
 
 void NativeWindow::Adopt(HWND handle) {
   handle_ = handle;
-  if (handle_) SetPropW(handle_, kTargetProperty, this);
+  if (!handle_) return;
+  SetPropW(handle_, kTargetProperty, this);
+  if (const UINT dpi = GetDpiForWindow(handle_)) dpi_ = dpi;
 }
 
 MessageTarget* BoundTarget(HWND window) {
   return window ? static_cast<MessageTarget*>(GetPropW(window, kTargetProperty)) : nullptr;
 }
+
+NativeWindow* BoundWindow(HWND window) { return dynamic_cast<NativeWindow*>(BoundTarget(window)); }
 
 std::optional<LRESULT> ForwardToChild(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND child = ChildNamedBy(message, wParam, lParam);

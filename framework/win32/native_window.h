@@ -18,6 +18,10 @@ class NativeWindow : public MessageTarget {
   NativeWindow& operator=(const NativeWindow&) = delete;
 
   HWND Handle() const { return handle_; }
+  // A top-level window's DPI: the system's when it was made, then that of
+  // each monitor it moves to. The controls on it take its DPI (DpiOf).
+  UINT KeptDpi() const { return dpi_; }
+  void DpiChanged(UINT dpi) override { dpi_ = dpi; }
 
  protected:
   // Creates the window of a class registered with RegisterTargetClass, bound
@@ -28,11 +32,13 @@ class NativeWindow : public MessageTarget {
 
  private:
   HWND handle_ = nullptr;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 // The peer object bound to a child window, for messages its parent receives
 // about it (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLOR...); null for others.
 MessageTarget* BoundTarget(HWND window);
+NativeWindow* BoundWindow(HWND window);
 
 // Hands a parent's notification about one of its children to the child's
 // target; nothing when the message is not such a notification or the child

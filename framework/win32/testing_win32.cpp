@@ -1,15 +1,12 @@
 #include "framework/win32/testing_win32.h"
 
 #include "framework/win32/control_peer.h"
-#include "framework/win32/dpi.h"
 #include "framework/win32/window_peer.h"
 
 namespace framework::testing {
 
 HWND HandleOf(const DesktopWindow& window) { return win32::HandleOf(window.Peer()); }
 HWND HandleOf(const DesktopUIControl& control) { return win32::HandleOf(control.Peer()); }
-
-void ShowAtDpi(UINT dpi) { win32::UseDpiForTesting(dpi); }
 
 HACCEL AcceleratorsOf(const DesktopWindow& window) {
   return dynamic_cast<win32::Win32WindowPeer&>(window.Peer()).NativeMenuBar().Accelerators();

@@ -14,8 +14,5 @@ HWND HandleOf(const DesktopWindow& window);
 HWND HandleOf(const DesktopUIControl& control);
 // The window's accelerator table; null without a menu bar.
 HACCEL AcceleratorsOf(const DesktopWindow& window);
-// Windows and controls made or rescaled from now on are shown at this DPI,
-// as on a monitor of that scale; 0 asks Windows again.
-void ShowAtDpi(UINT dpi);
 
 }  // namespace framework::testing

@@ -2,32 +2,23 @@
 
 #include "framework/backend/toolkit.h"
 
+#include "framework/backend/kept_service.h"
 #include "framework/win32/event_loop.h"
 #include "framework/win32/services.h"
 #include "framework/win32/window_peer.h"
 
 namespace framework::backend {
-namespace {
-
-// Made on first use and never destroyed (see toolkit.h).
-template <typename Service>
-Service& Kept() {
-  static auto* service = new Service;
-  return *service;
-}
-
-}  // namespace
 
 EventLoop& Loop() { return win32::Loop(); }
 std::unique_ptr<WindowPeer> NewWindowPeer(DesktopWindow& owner) {
   return std::make_unique<win32::Win32WindowPeer>(owner);
 }
 
-Pictures& PictureServices() { return Kept<win32::Win32Pictures>(); }
-Files& FileServices() { return Kept<win32::Win32Files>(); }
-Dialogs& DialogServices() { return Kept<win32::Win32Dialogs>(); }
-MessageBoxes& MessageBoxServices() { return Kept<win32::Win32MessageBoxes>(); }
-UrlOpener& UrlServices() { return Kept<win32::Win32UrlOpener>(); }
+Pictures& PictureServices() { return KeptService<win32::Win32Pictures>(); }
+Files& FileServices() { return KeptService<win32::Win32Files>(); }
+Dialogs& DialogServices() { return KeptService<win32::Win32Dialogs>(); }
+MessageBoxes& MessageBoxServices() { return KeptService<win32::Win32MessageBoxes>(); }
+UrlOpener& UrlServices() { return KeptService<win32::Win32UrlOpener>(); }
 
 // Window sizes and positions are 16-bit quantities in parts of the system.
 std::int64_t LargestExtent() { return 32767; }

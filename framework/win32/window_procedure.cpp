@@ -19,6 +19,7 @@ LRESULT CALLBACK TargetWindowProcedure(HWND window, UINT message, WPARAM wParam,
   }
   MessageTarget* target = TargetOf(window);
   if (!target) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_DPICHANGED) target->DpiChanged(LOWORD(wParam));
   std::optional<LRESULT> result;
   Dispatch([&] { result = target->HandleMessage(window, message, wParam, lParam); });
   return result ? *result : DefWindowProcW(window, message, wParam, lParam);

@@ -13,6 +13,8 @@ class MessageTarget {
   // A result when the message is handled; nothing lets the system's default
   // handling have it.
   virtual std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+  // The window's new DPI, told before its WM_DPICHANGED is handled.
+  virtual void DpiChanged(UINT) {}
 };
 
 // Registers a window class of the framework once; every window of it routes

@@ -5,9 +5,9 @@
 
 #include <limits>
 
+#include "framework/backend/toolkit.h"
 #include "framework/desktop_canvas.h"
 #include "framework/desktop_window.h"
-#include "framework/geometry.h"
 #include "framework/layout_record_applier.h"
 #include "framework/menu_item.h"
 #include "framework/testing.h"
@@ -64,9 +64,9 @@ TEST(GeometryExtents, ControlTakesOversizedGeometryClamped) {
   auto window = test_support::FreshMainWindow();
   auto canvas = window->CanvasPrismelle();
   framework::ApplyLayoutRecord(*canvas, kHugeControl);
-  EXPECT_EQ(canvas->Left(), -framework::LargestExtent());
-  EXPECT_EQ(canvas->Top(), framework::LargestExtent());
-  EXPECT_EQ(canvas->Width(), framework::LargestExtent());
+  EXPECT_EQ(canvas->Left(), -framework::backend::LargestExtent());
+  EXPECT_EQ(canvas->Top(), framework::backend::LargestExtent());
+  EXPECT_EQ(canvas->Width(), framework::backend::LargestExtent());
   EXPECT_EQ(canvas->Height(), 0);
   test_support::FreshMainWindow();
 }

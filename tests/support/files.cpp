@@ -1,9 +1,7 @@
 #include "tests/support/files.h"
 
 #include <fstream>
-#include <random>
 #include <stdexcept>
-#include <system_error>
 
 #include "framework/color.h"
 #include "framework/folder_item.h"
@@ -12,26 +10,6 @@
 #include "framework/utf8_path.h"
 
 namespace test_support {
-namespace fs = std::filesystem;
-
-TemporaryFolder::TemporaryFolder() {
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    path_ = fs::temp_directory_path() / ("prismelle-test-" + std::to_string(random()));
-    if (fs::create_directory(path_)) return;
-  }
-  throw std::runtime_error("no temporary folder could be made");
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(path_, ignored);
-}
-
-std::string TemporaryFolder::File(std::string_view name) const {
-  return framework::Utf8FromPath(path_ / framework::PathFromUtf8(name));
-}
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream file(framework::PathFromUtf8(path), std::ios::binary | std::ios::trunc);

@@ -1,27 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "tests/support/temporary_folder.h"
+
 namespace test_support {
-
-// A new, empty folder of its own, removed with everything in it at the end.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  // The native path, in UTF-8, of a file of that name (UTF-8) in the folder.
-  std::string File(std::string_view name) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 // Writes the bytes to the file, replacing it.
 void WriteBytes(const std::string& path, std::string_view bytes);

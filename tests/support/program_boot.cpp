@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "framework/runtime.h"
 #include "framework/testing.h"
 

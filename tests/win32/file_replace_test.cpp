@@ -9,14 +9,15 @@
 #include "framework/win32/win32_api.h"
 
 #include "framework/exceptions.h"
-#include "temporary_folder.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/win32/file_bytes.h"
 
 namespace {
 
 using framework::IOException;
 using framework::win32::WriteFileReplacing;
 using win32_tests::ReadBytes;
-using win32_tests::TemporaryFolder;
+using test_support::TemporaryFolder;
 using win32_tests::WriteBytes;
 
 const std::vector<unsigned char> kOld{'o', 'l', 'd'};
@@ -25,7 +26,7 @@ const std::vector<unsigned char> kNew{'n', 'e', 'w', 0, 0xFF, '!'};
 class FileReplace : public ::testing::Test {
  protected:
   std::filesystem::path Target() const { return folder_.Path() / L"dessin \u00E9t\u00E9.png"; }
-  std::string TargetUtf8() const { return folder_.Utf8(L"dessin \u00E9t\u00E9.png"); }
+  std::string TargetUtf8() const { return folder_.File("dessin \u00E9t\u00E9.png"); }
   void Write() { WriteFileReplacing(TargetUtf8(), kNew); }
   // The message of the IOException the write raises; fails the test when none.
   std::string FailureOfWrite() {
@@ -38,7 +39,7 @@ class FileReplace : public ::testing::Test {
     return "";
   }
 
-  TemporaryFolder folder_;
+  TemporaryFolder folder_{test_support::kNameBeyondAscii};
 };
 
 TEST_F(FileReplace, WritesANewFile) {
@@ -121,7 +122,7 @@ TEST_F(FileReplace, RefusesAFolderAndLeavesItAsItWas) {
 }
 
 TEST_F(FileReplace, AMissingFolderIsAClearFailure) {
-  const std::string target = folder_.Utf8(L"absent\\picture.png");
+  const std::string target = folder_.File("absent\\picture.png");
   try {
     WriteFileReplacing(target, kNew);
     FAIL() << "the write did not fail";

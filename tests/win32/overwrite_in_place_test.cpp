@@ -4,14 +4,15 @@
 #include "framework/win32/win32_api.h"
 
 #include "framework/exceptions.h"
-#include "temporary_folder.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/win32/file_bytes.h"
 
 namespace {
 
 using framework::IOException;
 using framework::win32::OverwriteFileInPlace;
 using win32_tests::ReadBytes;
-using win32_tests::TemporaryFolder;
+using test_support::TemporaryFolder;
 using win32_tests::WriteBytes;
 
 const std::vector<unsigned char> kNewContent{'n', 'e', 'w', 0, 0xFF, '!'};
@@ -28,7 +29,7 @@ ULONGLONG FileIndex(const std::filesystem::path& file) {
 class OverwriteInPlace : public ::testing::Test {
  protected:
   std::filesystem::path Target() const { return folder_.Path() / L"dessin \u00E9t\u00E9.png"; }
-  std::string TargetUtf8() const { return folder_.Utf8(L"dessin \u00E9t\u00E9.png"); }
+  std::string TargetUtf8() const { return folder_.File("dessin \u00E9t\u00E9.png"); }
   // The message of the IOException the write raises; fails the test when none.
   static std::string FailureOfWrite(const std::string& target) {
     try {
@@ -40,7 +41,7 @@ class OverwriteInPlace : public ::testing::Test {
     return "";
   }
 
-  TemporaryFolder folder_;
+  TemporaryFolder folder_{test_support::kNameBeyondAscii};
 };
 
 // Longer and shorter than the new bytes: the file ends where they end.

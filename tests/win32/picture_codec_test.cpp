@@ -7,7 +7,7 @@
 
 #include "framework/win32/services.h"
 #include "framework/win32/text_encoding.h"
-#include "temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using framework::win32::DecodePng;
 using framework::win32::EncodePng;
 using framework::win32::PixelImage;
 using framework::win32::PixelView;
-using win32_tests::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 // Opaque colours in every channel, a transparent pixel and a half-covered one.
 PixelImage Sample() {
@@ -31,7 +31,7 @@ PixelView ViewOf(const PixelImage& image) { return {image.width, image.height, i
 
 class PictureCodec : public ::testing::Test {
  protected:
-  TemporaryFolder folder_;
+  TemporaryFolder folder_{test_support::kNameBeyondAscii};
 };
 
 TEST_F(PictureCodec, APngRoundTripKeepsSizeAndPixels) {
@@ -73,10 +73,10 @@ TEST_F(PictureCodec, AFolderADeviceAndAPipeAreNotOpened) {
   HANDLE pipe = CreateNamedPipeW(pipeName, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
   framework::win32::Win32Files files;
-  EXPECT_FALSE(files.OpenToRead(folder_.Utf8(L"folder.png")));
+  EXPECT_FALSE(files.OpenToRead(folder_.File("folder.png")));
   EXPECT_FALSE(files.OpenToRead("NUL"));
   EXPECT_FALSE(files.OpenToRead(framework::win32::Narrow(pipeName)));
-  EXPECT_FALSE(files.OpenToRead(folder_.Utf8(L"missing.png")));
+  EXPECT_FALSE(files.OpenToRead(folder_.File("missing.png")));
   CloseHandle(pipe);
 }
 

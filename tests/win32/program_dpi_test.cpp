@@ -63,11 +63,9 @@ LONG InterfaceFontHeight(UINT dpi) {
 
 // The main window goes to a monitor of that DPI, as Windows tells it, with
 // the place Windows suggests: where it is, with its content at the new
-// scale.
-// The monitor is played by the backend's DPI for tests: the frame stays as
-// the system draws it on this screen.
+// scale. Wine never moves a window to another scale, so the test tells it;
+// the frame stays as the system draws it on this screen.
 void MoveToMonitorAt(HWND window, UINT dpi) {
-  framework::testing::ShowAtDpi(dpi);
   RECT frame{}, client{};
   GetWindowRect(window, &frame);
   GetClientRect(window, &client);
@@ -183,7 +181,6 @@ TEST_F(ProgramAtScreenDpi, AMoveToAnotherScaleKeepsTheDrawing) {
     EXPECT_GT(Lit(*shot, at(380), at(280), at(60), at(70)), 20) << "the stroke is still there at " << next.dpi;
   }
   MoveToMonitorAt(window, Row().dpi);
-  framework::testing::ShowAtDpi(0);
   EXPECT_EQ(ClientSize(window).cx, Row().main);
 }
 

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "framework/runtime.h"
 #include "framework/testing.h"
 #include "framework/win32/services.h"

@@ -6,7 +6,7 @@
 
 #include "framework/exceptions.h"
 #include "framework/utf8_path.h"
-#include "temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -67,11 +67,11 @@ TEST(TextEncoding, PathsAreReadAsUtf8NotInTheAnsiCodePage) {
 }
 
 TEST(TextEncoding, AFileNamedInUtf8IsTheFileWindowsSees) {
-  win32_tests::TemporaryFolder folder;
-  const std::string path = folder.Utf8(L"\u63CF\u753B \xD83C\xDFA8.txt");
+  test_support::TemporaryFolder folder(test_support::kNameBeyondAscii);
+  const std::string path = folder.File("\u63CF\u753B \U0001F3A8.txt");
   std::ofstream(PathFromUtf8(path)) << "x";
   ASSERT_EQ(folder.Entries().size(), 1u);
-  EXPECT_EQ(folder.Entries().front(), L"\u63CF\u753B \xD83C\xDFA8.txt");
+  EXPECT_EQ(folder.Entries().front().native(), L"\u63CF\u753B \xD83C\xDFA8.txt");
 }
 
 }  // namespace

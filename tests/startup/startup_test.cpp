@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "app/file_type_group1.h"
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "drawing/window1.h"
 #include "framework/exceptions.h"
 #include "framework/file_type.h"

@@ -19,7 +19,7 @@
 
 #include "app/app.h"
 #include "app/main_menu_bar.h"
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "drawing/window1.h"
 #include "framework/backend/toolkit.h"
 #include "framework/exceptions.h"

@@ -1,14 +1,14 @@
-#include "app/startup.h"
+#include "startup/startup.h"
 
 #include "app/app.h"
-#include "app/version.h"
 #include "app/file_type_group1.h"
 #include "app/main_menu_bar.h"
 #include "drawing/window1.h"
-#include "info/win_about.h"
-#include "info/win_license.h"
 #include "framework/cast.h"
 #include "framework/program_entry.h"
+#include "info/win_about.h"
+#include "info/win_license.h"
+#include "startup/version.h"
 
 namespace {
 
