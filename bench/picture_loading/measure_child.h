@@ -12,6 +12,10 @@ struct Cost {
   bool succeeded;
 };
 
+// Said by the child before it ends, where its parent cannot learn it
+// otherwise.
+void ReportOwnPeak();
+
 // Runs this program again with the arguments and waits for it.
 Cost MeasureChild(const std::string& self, const std::vector<std::string>& arguments);
 

@@ -10,6 +10,9 @@ extern char** environ;
 
 namespace picture_bench {
 
+// The parent reads the child's peak from what the system kept of it.
+void ReportOwnPeak() {}
+
 Cost MeasureChild(const std::string& self, const std::vector<std::string>& arguments) {
   std::vector<std::string> words{self};
   words.insert(words.end(), arguments.begin(), arguments.end());

@@ -54,6 +54,11 @@ int DecodeAlone(const std::string& path) {
   return framework::backend::PictureServices().DecodePNG({*header, std::move(bytes)}) ? 0 : 1;
 }
 
+int WithPeakReported(int status) {
+  picture_bench::ReportOwnPeak();
+  return status;
+}
+
 void Write(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -188,8 +193,8 @@ void Measure(const std::string& self, const Pair& pair, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--load") == 0) return Load(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "--decode") == 0) return DecodeAlone(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--load") == 0) return WithPeakReported(Load(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--decode") == 0) return WithPeakReported(DecodeAlone(argv[2]));
   if (argc == 3 && std::strcmp(argv[1], "--write") == 0) return WriteFiles(argv[2]);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const fs::path folder = fs::temp_directory_path() / "prismelle-picture-bench";
