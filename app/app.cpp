@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "framework/cast.h"
+#include "framework/object/cast.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/class_table.h"
-#include "framework/desktop_application.h"
+#include "framework/object/class_table.h"
+#include "framework/controls/desktop_application.h"
 
 // The application object: the version data, the shared menu bar and the
 // executable the information windows name. It handles no events.

@@ -1,6 +1,6 @@
 #include "app/file_type_group1.h"
 
-#include "framework/cast.h"
+#include "framework/object/cast.h"
 
 framework::Ref<framework::FileType> FileTypeGroup1::pPng;
 std::vector<framework::Ref<framework::FileType>> FileTypeGroup1::pAllFileTypes;

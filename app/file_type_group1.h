@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/file_type.h"
+#include "framework/files/file_type.h"
 
 // The program's file types: PNG, the one kind of file it writes.
 class FileTypeGroup1 {

@@ -1,6 +1,6 @@
 #include "app/main_menu_bar.h"
 
-#include "framework/cast.h"
+#include "framework/object/cast.h"
 
 namespace {
 

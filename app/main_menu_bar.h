@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/menu_item.h"
+#include "framework/controls/menu_item.h"
 
 // The one menu bar the application and the main window share: File, a
 // hidden Edit menu and Help.

@@ -8,7 +8,7 @@
 
 #include "bench/bench_window.h"
 #include "framework/qt/testing_qt.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 
 namespace {
 

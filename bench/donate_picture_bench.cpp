@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "framework/picture.h"
-#include "framework/testing.h"
+#include "framework/pictures/picture.h"
+#include "framework/testing/testing.h"
 #include "tests/support/deep_png.h"
 #include "tests/support/files.h"
 

@@ -16,7 +16,7 @@
 
 #include "bench/bench_window.h"
 #include "framework/qt/testing_qt.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

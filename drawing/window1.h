@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/class_table.h"
-#include "framework/desktop_canvas.h"
-#include "framework/desktop_label.h"
-#include "framework/desktop_window.h"
-#include "framework/menu_item.h"
-#include "framework/picture.h"
+#include "framework/object/class_table.h"
+#include "framework/controls/desktop_canvas.h"
+#include "framework/controls/desktop_label.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/controls/menu_item.h"
+#include "framework/pictures/picture.h"
 
 // The main window: its whole content area is the drawing canvas, with the
 // instructions lying on the canvas's upper left corner.

@@ -1,7 +1,7 @@
 // Window1's registration with the framework: its class table, the implicit
 // instance accessor and the event-handled query.
 
-#include "framework/window_class.h"
+#include "framework/layout/window_class.h"
 #include "drawing/window1.h"
 
 namespace {

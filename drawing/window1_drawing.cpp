@@ -6,8 +6,8 @@
 #include <string>
 
 #include "drawing/window1.h"
-#include "framework/color.h"
-#include "framework/graphics.h"
+#include "framework/values/color.h"
+#include "framework/pictures/graphics.h"
 
 using framework::Color;
 using framework::Graphics;

@@ -2,7 +2,7 @@
 // resize, the symmetry keys, and closing.
 
 #include "drawing/window1.h"
-#include "framework/runtime.h"
+#include "framework/runtime/runtime.h"
 
 bool Window1::CanvasPrismelle_MouseDown(framework::DesktopCanvas&, std::int64_t, std::int64_t) {
   InitializeBuffer();

@@ -2,10 +2,10 @@
 // event bindings, and the control accessors.
 
 #include "app/main_menu_bar.h"
-#include "framework/window_class.h"
+#include "framework/layout/window_class.h"
 #include "drawing/window1.h"
 #include "drawing/window1_records.h"
-#include "framework/layout_record_applier.h"
+#include "framework/layout/layout_record_applier.h"
 
 using framework::DesktopCanvas;
 using framework::DesktopLabel;

@@ -1,8 +1,8 @@
 // The main window's menu items and the registration of its menu handlers.
 
-#include "framework/window_class.h"
+#include "framework/layout/window_class.h"
 #include "drawing/window1.h"
-#include "framework/cast.h"
+#include "framework/object/cast.h"
 
 using framework::DesktopMenuItem;
 using framework::DesktopQuitMenuItem;

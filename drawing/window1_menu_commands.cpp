@@ -1,7 +1,7 @@
 // The main window's menu commands.
 
 #include "drawing/window1.h"
-#include "framework/cast.h"
+#include "framework/object/cast.h"
 #include "info/win_about.h"
 #include "info/win_license.h"
 

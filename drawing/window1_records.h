@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/window_record.h"
-#include "framework/desktop_ui_control.h"
-#include "framework/layout_record.h"
+#include "framework/layout/window_record.h"
+#include "framework/controls/desktop_ui_control.h"
+#include "framework/layout/layout_record.h"
 
 namespace window1_records {
 

@@ -2,11 +2,11 @@
 
 #include "app/file_type_group1.h"
 #include "drawing/window1.h"
-#include "framework/cast.h"
-#include "framework/exceptions.h"
-#include "framework/folder_item_dialog.h"
-#include "framework/message_box.h"
-#include "framework/special_folder.h"
+#include "framework/object/cast.h"
+#include "framework/object/exceptions.h"
+#include "framework/dialogs/folder_item_dialog.h"
+#include "framework/dialogs/message_box.h"
+#include "framework/files/special_folder.h"
 
 void Window1::SaveBufferAsPNG() {
   auto dialog = std::make_shared<framework::SaveFileDialog>();

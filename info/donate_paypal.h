@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 
 // The donate picture "DonatePayPal.png" that ships with the program. Loaded
 // at the first call and kept for the life of the process; while no picture

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/strings.h"
+#include "framework/object/strings.h"
 #include "info/build_settings.h"
 
 std::string LicenseAgreementText(std::string_view programName) {

@@ -1,9 +1,9 @@
 #include "info/program_name.h"
 
 #include "app/app.h"
-#include "framework/cast.h"
-#include "framework/folder_item.h"
-#include "framework/strings.h"
+#include "framework/object/cast.h"
+#include "framework/files/folder_item.h"
+#include "framework/object/strings.h"
 
 std::string ProgramName() {
   const auto executable = framework::NotNil(App::Instance()->ExecutableFile(), "executable file");

@@ -1,6 +1,6 @@
 #include "info/web_addresses.h"
 
-#include "framework/strings.h"
+#include "framework/object/strings.h"
 #include "info/build_settings.h"
 
 std::string WebSiteAddress() { return std::string(build_settings::kWebSite); }

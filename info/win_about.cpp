@@ -3,7 +3,7 @@
 
 #include "info/win_about.h"
 
-#include "framework/window_class.h"
+#include "framework/layout/window_class.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/class_table.h"
-#include "framework/desktop_button.h"
-#include "framework/desktop_image_viewer.h"
-#include "framework/desktop_label.h"
-#include "framework/desktop_window.h"
+#include "framework/object/class_table.h"
+#include "framework/controls/desktop_button.h"
+#include "framework/controls/desktop_image_viewer.h"
+#include "framework/controls/desktop_label.h"
+#include "framework/controls/desktop_window.h"
 
 // The About window: program name, version, author lines, the maker's web
 // link, the donate image and two buttons. OK only hides it, so the one

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/app.h"
-#include "framework/cast.h"
-#include "framework/graphics.h"
-#include "framework/picture.h"
-#include "framework/strings.h"
-#include "framework/system.h"
+#include "framework/object/cast.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
+#include "framework/object/strings.h"
+#include "framework/runtime/system.h"
 #include "info/build_settings.h"
 #include "info/program_name.h"
 #include "info/web_addresses.h"

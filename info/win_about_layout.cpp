@@ -1,8 +1,8 @@
 // The About window's creation: window settings, its seven controls with
 // their colours, picture and event bindings, and the control accessors.
 
-#include "framework/window_class.h"
-#include "framework/layout_record_applier.h"
+#include "framework/layout/window_class.h"
+#include "framework/layout/layout_record_applier.h"
 #include "info/donate_paypal.h"
 #include "info/win_about.h"
 #include "info/win_about_records.h"

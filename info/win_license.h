@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "framework/class_table.h"
-#include "framework/desktop_bevel_button.h"
-#include "framework/desktop_text_area.h"
-#include "framework/desktop_window.h"
+#include "framework/object/class_table.h"
+#include "framework/controls/desktop_bevel_button.h"
+#include "framework/controls/desktop_text_area.h"
+#include "framework/controls/desktop_window.h"
 
 // The licence agreement window: the licence text in an editable text area,
 // built anew for every window, and an OK button that closes the window.

@@ -1,6 +1,6 @@
 // The licence window's behaviour: the text built at opening, OK closing.
 
-#include "framework/cast.h"
+#include "framework/object/cast.h"
 #include "info/license_text.h"
 #include "info/program_name.h"
 #include "info/win_license.h"

@@ -1,8 +1,8 @@
 // The licence window's creation: window settings, its two controls with
 // their colours and the OK button's binding, and the control accessors.
 
-#include "framework/window_class.h"
-#include "framework/layout_record_applier.h"
+#include "framework/layout/window_class.h"
+#include "framework/layout/layout_record_applier.h"
 #include "info/win_license.h"
 #include "info/win_license_records.h"
 

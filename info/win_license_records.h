@@ -4,9 +4,9 @@
 // window, the text area and the OK button. The controls' entries stand in
 // ASCII order of their names.
 
-#include "framework/window_record.h"
-#include "framework/desktop_ui_control.h"
-#include "framework/layout_record.h"
+#include "framework/layout/window_record.h"
+#include "framework/controls/desktop_ui_control.h"
+#include "framework/layout/layout_record.h"
 
 namespace win_license_records {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/runtime.h"
+#include "framework/runtime/runtime.h"
 
 // The road from the process entry to the exit code. RunProgram is the
 // program's entry routine: the framework's process entry (main on Linux,

@@ -27,9 +27,9 @@
 
 #include "bench/picture_loading/measure_child.h"
 #include "framework/backend/toolkit.h"
-#include "framework/picture.h"
-#include "framework/picture_files.h"
-#include "framework/png_to_decode.h"
+#include "framework/pictures/picture.h"
+#include "framework/pictures/picture_files.h"
+#include "framework/pictures/png/png_to_decode.h"
 #include "tests/support/deep_png.h"
 #include "tests/support/png_builder.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "framework/color.h"
-#include "framework/font.h"
-#include "framework/geometry.h"
+#include "framework/values/color.h"
+#include "framework/values/font.h"
+#include "framework/values/geometry.h"
 
 namespace framework {
 class Picture;

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "framework/affine.h"
-#include "framework/color.h"
-#include "framework/geometry.h"
+#include "framework/values/affine.h"
+#include "framework/values/color.h"
+#include "framework/values/geometry.h"
 
 namespace framework {
 class Picture;

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "framework/byte_source.h"
-#include "framework/exceptions.h"
+#include "framework/files/byte_source.h"
+#include "framework/object/exceptions.h"
 
 namespace framework::backend {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/object.h"
+#include "framework/object/object.h"
 
 namespace framework {
 class DesktopMenuBar;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/object.h"
+#include "framework/object/object.h"
 
 namespace framework {
 class Picture;
@@ -27,7 +27,7 @@ class Pictures {
   // The picture as a PNG file's bytes; quality -1 leaves it to the encoder,
   // else 0 to 100. Raises IOException when it cannot be encoded.
   virtual std::vector<std::uint8_t> EncodePNG(const Picture& picture, int quality) = 0;
-  // Decodes the PNG the core has read and checked (framework/png_to_decode.h):
+  // Decodes the PNG the core has read and checked (framework/pictures/png/png_to_decode.h):
   // its size is within the core's limits, whatever its depth (16 bits per
   // channel), so a limit of the decoder's own must allow it. Nil when the
   // decoder refuses the file or gives a picture of another size.

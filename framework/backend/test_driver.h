@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/object.h"
+#include "framework/object/object.h"
 
 namespace framework {
 class Picture;
@@ -14,7 +14,7 @@ namespace framework::backend {
 class ControlPeer;
 class WindowPeer;
 
-// What framework/testing.h needs from a backend: real native input, sent
+// What framework/testing/testing.h needs from a backend: real native input, sent
 // the way the platform delivers the user's, so that the core's whole road
 // from the toolkit to the program is under test. Only test programs link it.
 // Every call returns once the input has been delivered; none sleeps.

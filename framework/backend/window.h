@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/color.h"
+#include "framework/values/color.h"
 
 namespace framework::backend {
 

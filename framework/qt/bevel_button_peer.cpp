@@ -2,7 +2,7 @@
 #include <QPainter>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_bevel_button.h"
+#include "framework/controls/desktop_bevel_button.h"
 #include "framework/qt/colors.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"

@@ -1,7 +1,7 @@
 #include <QPushButton>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_button.h"
+#include "framework/controls/desktop_button.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_canvas.h"
+#include "framework/controls/desktop_canvas.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/painter_surface.h"
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "framework/color.h"
+#include "framework/values/color.h"
 
 namespace framework::qt {
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "framework/qt/application_icon.h"
-#include "framework/runtime.h"
+#include "framework/runtime/runtime.h"
 
 namespace framework::qt {
 namespace {

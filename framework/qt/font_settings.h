@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "framework/font.h"
+#include "framework/values/font.h"
 
 namespace framework::qt {
 

@@ -2,8 +2,8 @@
 #include <QPainter>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_image_viewer.h"
-#include "framework/picture.h"
+#include "framework/controls/desktop_image_viewer.h"
+#include "framework/pictures/picture.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/painter_surface.h"
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_label.h"
+#include "framework/controls/desktop_label.h"
 #include "framework/qt/colors.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"

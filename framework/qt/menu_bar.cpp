@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "framework/desktop_window.h"
-#include "framework/menu_item.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/controls/menu_item.h"
 #include "framework/qt/window_peer.h"
 
 namespace framework::qt {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "framework/exceptions.h"
+#include "framework/object/exceptions.h"
 #include "framework/qt/services.h"
 
 namespace framework::qt {

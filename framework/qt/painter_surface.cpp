@@ -3,7 +3,7 @@
 #include <QPen>
 #include <vector>
 
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 #include "framework/qt/colors.h"
 
 namespace framework::qt {

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "framework/exceptions.h"
-#include "framework/picture.h"
-#include "framework/png_to_decode.h"
+#include "framework/object/exceptions.h"
+#include "framework/pictures/picture.h"
+#include "framework/pictures/png/png_to_decode.h"
 #include "framework/qt/painter_surface.h"
 #include "framework/qt/services.h"
 

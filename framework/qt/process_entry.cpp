@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "framework/program_entry.h"
+#include "framework/runtime/program_entry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "framework/backend/test_driver.h"
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/window_peer.h"
 

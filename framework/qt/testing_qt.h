@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <string_view>
 
-#include "framework/desktop_ui_control.h"
-#include "framework/desktop_window.h"
-#include "framework/picture.h"
+#include "framework/controls/desktop_ui_control.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/pictures/picture.h"
 
 namespace framework::testing {
 

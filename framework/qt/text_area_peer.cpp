@@ -2,7 +2,7 @@
 #include <QTextEdit>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_text_area.h"
+#include "framework/controls/desktop_text_area.h"
 #include "framework/qt/colors.h"
 #include "framework/qt/control_peer.h"
 #include "framework/qt/font_settings.h"

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "framework/desktop_window.h"
+#include "framework/controls/desktop_window.h"
 #include "framework/qt/colors.h"
 #include "framework/qt/control_peer.h"
 

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "framework/desktop_window.h"
+#include "framework/controls/desktop_window.h"
 
 namespace framework::qt {
 

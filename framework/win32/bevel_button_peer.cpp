@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_bevel_button.h"
+#include "framework/controls/desktop_bevel_button.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/fonts.h"
 #include "framework/win32/text_encoding.h"

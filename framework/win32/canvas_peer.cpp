@@ -5,9 +5,9 @@
 
 #include "framework/backend/drawing.h"
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_canvas.h"
-#include "framework/picture.h"
-#include "framework/picture_surface.h"
+#include "framework/controls/desktop_canvas.h"
+#include "framework/pictures/picture.h"
+#include "framework/pictures/picture_surface.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/picture_pixels.h"
 #include "framework/win32/pixel_blit.h"

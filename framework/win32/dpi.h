@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "framework/geometry.h"
+#include "framework/values/geometry.h"
 
 namespace framework::win32 {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/font.h"
+#include "framework/values/font.h"
 
 namespace framework::win32 {
 

@@ -1,6 +1,6 @@
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_image_viewer.h"
-#include "framework/picture.h"
+#include "framework/controls/desktop_image_viewer.h"
+#include "framework/pictures/picture.h"
 #include "framework/win32/drawn_control.h"
 #include "framework/win32/picture_pixels.h"
 #include "framework/win32/pixel_blit.h"

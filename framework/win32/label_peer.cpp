@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_label.h"
+#include "framework/controls/desktop_label.h"
 #include "framework/win32/drawn_control.h"
 #include "framework/win32/fonts.h"
 #include "framework/win32/line_ends.h"

@@ -1,6 +1,6 @@
 #include "framework/win32/menu_bar_peer.h"
 
-#include "framework/desktop_window.h"
+#include "framework/controls/desktop_window.h"
 #include "framework/win32/keyboard_routing.h"
 
 namespace framework::win32 {

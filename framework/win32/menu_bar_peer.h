@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/backend/menus.h"
-#include "framework/menu_item.h"
+#include "framework/controls/menu_item.h"
 #include "framework/win32/menu_builder.h"
 
 namespace framework {

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdio>
 
-#include "framework/exceptions.h"
+#include "framework/object/exceptions.h"
 #include "framework/win32/com_apartment.h"
 #include "framework/win32/system_error.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 
 namespace framework::win32 {
 

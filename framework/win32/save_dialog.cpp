@@ -6,7 +6,7 @@
 #include <shobjidl.h>
 #include <wrl/client.h>
 
-#include "framework/exceptions.h"
+#include "framework/object/exceptions.h"
 #include "framework/win32/com_apartment.h"
 #include "framework/win32/program_windows_disabled.h"
 #include "framework/win32/text_encoding.h"

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "framework/picture.h"
-#include "framework/png_to_decode.h"
-#include "framework/utf8_path.h"
+#include "framework/pictures/picture.h"
+#include "framework/pictures/png/png_to_decode.h"
+#include "framework/object/utf8_path.h"
 #include "framework/win32/file_replace.h"
 #include "framework/win32/overwrite_in_place.h"
 #include "framework/win32/picture_codec.h"

@@ -1,6 +1,6 @@
 #include "framework/win32/system_error.h"
 
-#include "framework/exceptions.h"
+#include "framework/object/exceptions.h"
 #include "framework/win32/text_encoding.h"
 
 namespace framework::win32 {

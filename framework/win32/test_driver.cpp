@@ -6,7 +6,7 @@
 #include <map>
 
 #include "framework/backend/test_driver.h"
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/dib_surface.h"
 #include "framework/win32/dpi.h"

@@ -5,8 +5,8 @@
 
 #include "framework/win32/win32_api.h"
 
-#include "framework/desktop_ui_control.h"
-#include "framework/desktop_window.h"
+#include "framework/controls/desktop_ui_control.h"
+#include "framework/controls/desktop_window.h"
 
 namespace framework::testing {
 

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_text_area.h"
+#include "framework/controls/desktop_text_area.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/fonts.h"
 #include "framework/win32/line_ends.h"

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "framework/backend/text_encoding.h"
-#include "framework/exceptions.h"
+#include "framework/object/exceptions.h"
 
 namespace framework::win32 {
 namespace {

@@ -7,7 +7,7 @@
 
 #undef RGB
 
-#include "framework/color.h"
+#include "framework/values/color.h"
 
 namespace framework::win32 {
 

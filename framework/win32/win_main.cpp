@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/program_entry.h"
+#include "framework/runtime/program_entry.h"
 #include "framework/win32/services.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showMode) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/desktop_window.h"
+#include "framework/controls/desktop_window.h"
 #include "framework/win32/control_peer.h"
 #include "framework/win32/dpi.h"
 #include "framework/win32/keyboard_routing.h"

@@ -1,6 +1,6 @@
 #include "framework/win32/window_procedure.h"
 
-#include "framework/runtime.h"
+#include "framework/runtime/runtime.h"
 #include "framework/win32/application_icon.h"
 
 namespace framework::win32 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "framework/desktop_application.h"
+#include "framework/controls/desktop_application.h"
 
 struct AppTestAccess {
   static bool IsEventImplemented(const App& app, const std::string& event) { return app.IsEventImplemented(event); }

@@ -11,7 +11,7 @@
 #include "app/app.h"
 #include "app/main_menu_bar.h"
 #include "drawing/window1.h"
-#include "framework/class_table.h"
+#include "framework/object/class_table.h"
 #include "info/win_about.h"
 #include "info/win_license.h"
 #include "tests/support/program_fixture.h"

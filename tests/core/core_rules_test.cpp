@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/class_table.h"
-#include "framework/desktop_bevel_button.h"
-#include "framework/file_type.h"
-#include "framework/font.h"
-#include "framework/layout_record_applier.h"
-#include "framework/text_lines.h"
+#include "framework/object/class_table.h"
+#include "framework/controls/desktop_bevel_button.h"
+#include "framework/files/file_type.h"
+#include "framework/values/font.h"
+#include "framework/layout/layout_record_applier.h"
+#include "framework/object/text_lines.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <numbers>
 
-#include "framework/color.h"
-#include "framework/graphics.h"
-#include "framework/picture.h"
+#include "framework/values/color.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
 
 namespace {
 

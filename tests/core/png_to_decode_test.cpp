@@ -2,7 +2,7 @@
 // as a stream, the image data through zlib into no more than the rows, and
 // hands the backend's decoder a file that ends at the last row.
 
-#include "framework/png_to_decode.h"
+#include "framework/pictures/png/png_to_decode.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/backend/toolkit.h"
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 #include "tests/support/byte_sources.h"
 #include "tests/support/deep_png.h"
 #include "tests/support/png_builder.h"

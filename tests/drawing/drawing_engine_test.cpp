@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "framework/graphics.h"
-#include "framework/picture.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
 #include "tests/drawing/main_window_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "framework/desktop_canvas.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_canvas.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 class MainWindowTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drawing/window1.h"
-#include "framework/weak_ref.h"
+#include "framework/object/weak_ref.h"
 #include "tests/drawing/main_window_fixture.h"
 
 namespace {

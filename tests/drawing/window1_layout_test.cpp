@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "framework/color.h"
-#include "framework/desktop_label.h"
+#include "framework/values/color.h"
+#include "framework/controls/desktop_label.h"
 #include "tests/drawing/main_window_fixture.h"
 
 namespace {

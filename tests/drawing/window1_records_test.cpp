@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "drawing/window1_records.h"
-#include "framework/class_table.h"
-#include "framework/desktop_canvas.h"
-#include "framework/desktop_label.h"
-#include "framework/desktop_window.h"
-#include "framework/layout_record_applier.h"
+#include "framework/object/class_table.h"
+#include "framework/controls/desktop_canvas.h"
+#include "framework/controls/desktop_label.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/layout/layout_record_applier.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/color.h"
-#include "framework/graphics.h"
-#include "framework/picture.h"
+#include "framework/values/color.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
 #include "framework/qt/testing_qt.h"
 #include "tests/support/program_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/class_table.h"
-#include "framework/exceptions.h"
+#include "framework/object/class_table.h"
+#include "framework/object/exceptions.h"
 
 namespace {
 

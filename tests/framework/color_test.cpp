@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "framework/cast.h"
-#include "framework/class_table.h"
-#include "framework/color.h"
+#include "framework/object/cast.h"
+#include "framework/object/class_table.h"
+#include "framework/values/color.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/cast.h"
-#include "framework/file_type.h"
+#include "framework/object/cast.h"
+#include "framework/files/file_type.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "framework/backend/toolkit.h"
-#include "framework/desktop_canvas.h"
-#include "framework/desktop_window.h"
-#include "framework/layout_record_applier.h"
-#include "framework/menu_item.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_canvas.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/layout/layout_record_applier.h"
+#include "framework/controls/menu_item.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <numbers>
 
-#include "framework/color.h"
-#include "framework/exceptions.h"
-#include "framework/graphics.h"
-#include "framework/picture.h"
+#include "framework/values/color.h"
+#include "framework/object/exceptions.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 

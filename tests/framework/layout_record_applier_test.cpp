@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/class_table.h"
-#include "framework/exceptions.h"
-#include "framework/layout_record.h"
-#include "framework/layout_record_applier.h"
+#include "framework/object/class_table.h"
+#include "framework/object/exceptions.h"
+#include "framework/layout/layout_record.h"
+#include "framework/layout/layout_record_applier.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/layout_record.h"
+#include "framework/layout/layout_record.h"
 
 namespace {
 

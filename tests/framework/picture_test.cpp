@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "framework/exceptions.h"
-#include "framework/graphics.h"
-#include "framework/picture.h"
+#include "framework/object/exceptions.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 

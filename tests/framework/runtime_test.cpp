@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/exceptions.h"
-#include "framework/runtime.h"
-#include "framework/testing.h"
+#include "framework/object/exceptions.h"
+#include "framework/runtime/runtime.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

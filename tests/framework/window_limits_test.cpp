@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "framework/desktop_window.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

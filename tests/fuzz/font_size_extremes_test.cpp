@@ -8,10 +8,10 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/layout_record.h"
-#include "framework/layout_record_applier.h"
+#include "framework/layout/layout_record.h"
+#include "framework/layout/layout_record_applier.h"
 #include "framework/qt/testing_qt.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

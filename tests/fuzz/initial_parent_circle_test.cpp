@@ -6,11 +6,11 @@
 
 #include <QWidget>
 
-#include "framework/exceptions.h"
-#include "framework/layout_record.h"
-#include "framework/layout_record_applier.h"
+#include "framework/object/exceptions.h"
+#include "framework/layout/layout_record.h"
+#include "framework/layout/layout_record_applier.h"
 #include "framework/qt/testing_qt.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "framework/cast.h"
-#include "framework/class_table.h"
-#include "framework/desktop_canvas.h"
-#include "framework/desktop_ui_control.h"
-#include "framework/desktop_window.h"
-#include "framework/exceptions.h"
-#include "framework/layout_record_applier.h"
+#include "framework/object/cast.h"
+#include "framework/object/class_table.h"
+#include "framework/controls/desktop_canvas.h"
+#include "framework/controls/desktop_ui_control.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/object/exceptions.h"
+#include "framework/layout/layout_record_applier.h"
 #include "tests/fuzz/fuzz_classes.h"
 #include "tests/support/program_boot.h"
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/big_endian.h"
-#include "framework/png_to_decode.h"
+#include "framework/pictures/png/big_endian.h"
+#include "framework/pictures/png/png_to_decode.h"
 #include "tests/support/byte_sources.h"
 
 namespace {

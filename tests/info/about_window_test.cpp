@@ -2,7 +2,7 @@
 // picture stretched to the image viewer.
 
 #include "app/app.h"
-#include "framework/strings.h"
+#include "framework/object/strings.h"
 #include "info/build_settings.h"
 #include "info/donate_paypal.h"
 #include "info/program_name.h"

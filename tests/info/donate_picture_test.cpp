@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 #include "info/donate_paypal.h"
 #include "tests/info/info_fixture.h"
 #include "tests/support/deep_png.h"

@@ -1,7 +1,7 @@
 #include "tests/info/info_fixture.h"
 
-#include "framework/desktop_window.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_window.h"
+#include "framework/testing/testing.h"
 #include "info/donate_paypal.h"
 #include "tests/support/program_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/class_table.h"
-#include "framework/layout_record.h"
+#include "framework/object/class_table.h"
+#include "framework/layout/layout_record.h"
 #include "info/win_about.h"
 #include "info/win_license.h"
 #include "tests/support/files.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/desktop_ui_control.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_ui_control.h"
+#include "framework/testing/testing.h"
 #include "tests/info/info_fixture.h"
 #include "tests/support/program_fixture.h"
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "framework/strings.h"
-#include "framework/testing.h"
+#include "framework/object/strings.h"
+#include "framework/testing/testing.h"
 #include "info/build_settings.h"
 #include "info/license_text.h"
 #include "info/program_name.h"

@@ -2,7 +2,7 @@
 // and key presses.
 
 #include "drawing/window1.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "info/license_text.h"
 #include "info/program_name.h"
 #include "info/web_addresses.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/folder_item.h"
-#include "framework/testing.h"
-#include "framework/utf8_path.h"
+#include "framework/files/folder_item.h"
+#include "framework/testing/testing.h"
+#include "framework/object/utf8_path.h"
 #include "info/program_name.h"
 #include "tests/info/info_fixture.h"
 

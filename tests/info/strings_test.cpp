@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/exceptions.h"
-#include "framework/strings.h"
+#include "framework/object/exceptions.h"
+#include "framework/object/strings.h"
 #include "info/build_settings.h"
 #include "info/web_addresses.h"
 

@@ -1,10 +1,10 @@
 // Help > About and Help > License Agreement: one window of each, shown again
 // rather than made again while it lives.
 
-#include "framework/cast.h"
-#include "framework/desktop_label.h"
-#include "framework/desktop_text_area.h"
-#include "framework/testing.h"
+#include "framework/object/cast.h"
+#include "framework/controls/desktop_label.h"
+#include "framework/controls/desktop_text_area.h"
+#include "framework/testing/testing.h"
 #include "info/win_about.h"
 #include "info/win_license.h"
 #include "tests/menu/menu_support.h"

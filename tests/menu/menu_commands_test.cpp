@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "framework/menu_item.h"
-#include "framework/testing.h"
+#include "framework/controls/menu_item.h"
+#include "framework/testing/testing.h"
 #include "info/win_about.h"
 #include "info/win_license.h"
 #include "tests/menu/menu_support.h"

@@ -1,7 +1,7 @@
 #include "tests/menu/menu_support.h"
 
-#include "framework/desktop_ui_control.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_ui_control.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace menu_test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drawing/window1.h"
-#include "framework/class_table.h"
+#include "framework/object/class_table.h"
 
 namespace menu_test {
 

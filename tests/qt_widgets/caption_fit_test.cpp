@@ -14,7 +14,7 @@
 #include <QStyleOptionButton>
 #include <string>
 
-#include "framework/desktop_label.h"
+#include "framework/controls/desktop_label.h"
 #include "framework/qt/testing_qt.h"
 #include "info/program_name.h"
 #include "tests/info/info_fixture.h"

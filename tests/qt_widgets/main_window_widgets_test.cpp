@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/qt/testing_qt.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "tests/drawing/main_window_fixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <iterator>
 #include <string>
 
-#include "framework/desktop_image_viewer.h"
-#include "framework/desktop_label.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_image_viewer.h"
+#include "framework/controls/desktop_label.h"
+#include "framework/testing/testing.h"
 #include "tests/info/info_fixture.h"
 #include "tests/support/png_builder.h"
 #include "tests/support/program_fixture.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/desktop_canvas.h"
-#include "framework/graphics.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_canvas.h"
+#include "framework/pictures/graphics.h"
+#include "framework/testing/testing.h"
 #include "tests/support/failing_allocation.h"
 #include "tests/support/program_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "framework/picture.h"
-#include "framework/testing.h"
+#include "framework/pictures/picture.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

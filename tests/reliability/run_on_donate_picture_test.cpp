@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "framework/desktop_image_viewer.h"
-#include "framework/testing.h"
+#include "framework/controls/desktop_image_viewer.h"
+#include "framework/testing/testing.h"
 #include "info/donate_paypal.h"
 #include "tests/info/info_fixture.h"
 #include "tests/support/deep_png.h"

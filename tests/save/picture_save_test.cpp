@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "framework/exceptions.h"
-#include "framework/graphics.h"
-#include "framework/picture.h"
-#include "framework/special_folder.h"
+#include "framework/object/exceptions.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
+#include "framework/files/special_folder.h"
 #include "tests/save/save_support.h"
 #include "tests/support/program_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/special_folder.h"
-#include "framework/testing.h"
+#include "framework/files/special_folder.h"
+#include "framework/testing/testing.h"
 #include "tests/support/files.h"
 #include "tests/save/save_support.h"
 #include "tests/support/program_fixture.h"

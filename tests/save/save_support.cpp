@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/picture_files.h"
-#include "framework/testing.h"
+#include "framework/pictures/picture_files.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace save_test {

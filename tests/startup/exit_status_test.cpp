@@ -22,9 +22,9 @@
 #include "startup/startup.h"
 #include "drawing/window1.h"
 #include "framework/backend/toolkit.h"
-#include "framework/exceptions.h"
-#include "framework/file_type.h"
-#include "framework/testing.h"
+#include "framework/object/exceptions.h"
+#include "framework/files/file_type.h"
+#include "framework/testing/testing.h"
 #include "info/win_about.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "startup/startup.h"
 #include "drawing/window1.h"
 #include "framework/backend/toolkit.h"
-#include "framework/file_type.h"
-#include "framework/testing.h"
+#include "framework/files/file_type.h"
+#include "framework/testing/testing.h"
 
 namespace {
 

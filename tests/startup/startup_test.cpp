@@ -10,10 +10,10 @@
 #include "app/file_type_group1.h"
 #include "startup/startup.h"
 #include "drawing/window1.h"
-#include "framework/exceptions.h"
-#include "framework/file_type.h"
-#include "framework/runtime_state.h"
-#include "framework/testing.h"
+#include "framework/object/exceptions.h"
+#include "framework/files/file_type.h"
+#include "framework/runtime/runtime_state.h"
+#include "framework/testing/testing.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

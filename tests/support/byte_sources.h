@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "framework/byte_source.h"
+#include "framework/files/byte_source.h"
 
 namespace test_support {
 

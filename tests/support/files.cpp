@@ -3,11 +3,11 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "framework/color.h"
-#include "framework/folder_item.h"
-#include "framework/graphics.h"
-#include "framework/picture.h"
-#include "framework/utf8_path.h"
+#include "framework/values/color.h"
+#include "framework/files/folder_item.h"
+#include "framework/pictures/graphics.h"
+#include "framework/pictures/picture.h"
+#include "framework/object/utf8_path.h"
 
 namespace test_support {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 
 namespace test_support {
 

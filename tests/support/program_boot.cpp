@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "startup/startup.h"
-#include "framework/runtime.h"
-#include "framework/testing.h"
+#include "framework/runtime/runtime.h"
+#include "framework/testing/testing.h"
 
 namespace test_support {
 

@@ -1,6 +1,6 @@
 #include "tests/support/program_fixture.h"
 
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 
 namespace test_support {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "framework/utf8_path.h"
+#include "framework/object/utf8_path.h"
 
 namespace test_support {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "framework/win32/win32_api.h"
 
-#include "framework/exceptions.h"
+#include "framework/object/exceptions.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/win32/file_bytes.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "drawing/window1.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "framework/win32/shell_services.h"
 #include "framework/win32/testing_win32.h"
 #include "info/win_about.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "drawing/window1.h"
-#include "framework/picture.h"
-#include "framework/testing.h"
+#include "framework/pictures/picture.h"
+#include "framework/testing/testing.h"
 #include "tests/win32/window_probes.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "drawing/window1.h"
-#include "framework/folder_item.h"
-#include "framework/picture.h"
-#include "framework/testing.h"
-#include "framework/picture_files.h"
+#include "framework/files/folder_item.h"
+#include "framework/pictures/picture.h"
+#include "framework/testing/testing.h"
+#include "framework/pictures/picture_files.h"
 #include "framework/win32/testing_win32.h"
 #include "framework/win32/text_encoding.h"
 #include "info/win_about.h"

@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "startup/startup.h"
-#include "framework/runtime.h"
-#include "framework/testing.h"
+#include "framework/runtime/runtime.h"
+#include "framework/testing/testing.h"
 #include "framework/win32/services.h"
 
 int main(int argc, char** argv) {

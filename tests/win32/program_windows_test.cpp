@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drawing/window1.h"
-#include "framework/testing.h"
+#include "framework/testing/testing.h"
 #include "framework/win32/testing_win32.h"
 #include "info/win_about.h"
 #include "info/win_license.h"

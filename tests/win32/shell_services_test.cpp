@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "framework/utf8_path.h"
+#include "framework/object/utf8_path.h"
 
 namespace {
 

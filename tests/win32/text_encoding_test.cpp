@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "framework/exceptions.h"
-#include "framework/utf8_path.h"
+#include "framework/object/exceptions.h"
+#include "framework/object/utf8_path.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

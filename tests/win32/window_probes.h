@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "framework/picture.h"
+#include "framework/pictures/picture.h"
 
 namespace win32_test {
 

@@ -1,7 +1,0 @@
-#include "framework/picture_files.h"
-
-namespace framework {
-
-std::string ApplicationResourceFolder() { return ExecutableFolder(); }
-
-}  // namespace framework

@@ -1,0 +1,19 @@
+#include "framework/object/text_lines.h"
+
+namespace framework {
+
+std::string WithNewlineLineEnds(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      shown += text[i];
+      continue;
+    }
+    shown += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return shown;
+}
+
+}  // namespace framework
