@@ -84,11 +84,11 @@ TEST_F(FileReplace, AReadOnlyFileIsNotReplaced) {
 // name as long as the file system allows is written and replaced too.
 TEST_F(FileReplace, NamesUpToTheLongestAreWrittenAndReplaced) {
   for (const std::size_t length : {243u, 244u, 255u}) {
-    const std::wstring name = std::wstring(length - 4, L'c') + L".png";
-    WriteFileReplacing(folder_.Utf8(name), kOld);
-    WriteFileReplacing(folder_.Utf8(name), kNew);
+    const std::string name = std::string(length - 4, 'c') + ".png";
+    WriteFileReplacing(folder_.File(name), kOld);
+    WriteFileReplacing(folder_.File(name), kNew);
     EXPECT_EQ(ReadBytes(folder_.Path() / name), kNew) << length;
-    EXPECT_EQ(folder_.Entries(), std::vector<std::wstring>{name}) << length;
+    EXPECT_EQ(folder_.Entries(), std::vector<std::filesystem::path>{name}) << length;
     std::filesystem::remove(folder_.Path() / name);
   }
 }
@@ -96,7 +96,7 @@ TEST_F(FileReplace, NamesUpToTheLongestAreWrittenAndReplaced) {
 // One character more than Windows' file systems take: the message says so,
 // not that some file was not found, and nothing is left behind.
 TEST_F(FileReplace, ANameTooLongFailsForThatReason) {
-  const std::string target = folder_.Utf8(std::wstring(256, L'c'));
+  const std::string target = folder_.File(std::string(256, 'c'));
   try {
     WriteFileReplacing(target, kNew);
     FAIL() << "the write did not fail";
@@ -109,7 +109,7 @@ TEST_F(FileReplace, ANameTooLongFailsForThatReason) {
 // A name that is not valid UTF-8 is refused, not saved under a name with
 // U+FFFD in place of the broken character.
 TEST_F(FileReplace, ANameThatIsNotValidTextWritesNothing) {
-  EXPECT_THROW(WriteFileReplacing(folder_.Utf8(L"dessin") + "\xE9t\xE9.png", kNew),
+  EXPECT_THROW(WriteFileReplacing(folder_.File("dessin") + "\xE9t\xE9.png", kNew),
                framework::InvalidArgumentException);
   EXPECT_TRUE(folder_.Entries().empty());
 }
