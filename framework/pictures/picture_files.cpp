@@ -7,7 +7,6 @@
 #include "framework/object/exceptions.h"
 #include "framework/files/folder_item.h"
 #include "framework/pictures/picture.h"
-#include "framework/pictures/png/png_to_decode.h"
 #include "framework/object/utf8_path.h"
 
 namespace framework {
@@ -45,14 +44,6 @@ void CheckTarget(const std::string& path) {
 
 std::string ExecutableFolder() {
   return Utf8FromPath(PathFromUtf8(backend::FileServices().ExecutablePath()).parent_path());
-}
-
-Ref<Picture> LoadPictureFile(const std::string& path) {
-  const auto source = backend::FileServices().OpenToRead(path);
-  if (!source) return nullptr;
-  const auto sums = Codec().ChecksChunkSums() ? ChunkSums::CheckedByTheDecoder : ChunkSums::CheckedHereToo;
-  const auto png = ReadPngToDecode(*source, {Picture::kMaximumSide, Picture::kMaximumLoadedPixels}, sums);
-  return png ? Codec().DecodePNG(*png) : nullptr;
 }
 
 Ref<Picture> Picture::OpenFilesFromApp(const std::vector<std::string>& fileNames) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/files/byte_source.h"
 #include "framework/object/object.h"
 
 namespace framework {
@@ -12,6 +13,7 @@ class Picture;
 // checked by the core and decoded by the backend; nil for a file that is
 // missing, not a regular file, not such a PNG or refused by the decoder.
 Ref<Picture> LoadPictureFile(const std::string& path);
+Ref<Picture> LoadPicture(ByteSource& file);
 
 // The folder that holds the picture files shipped with the application.
 // The process defines it: the program as its executable's own folder

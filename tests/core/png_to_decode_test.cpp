@@ -15,6 +15,7 @@
 
 #include "framework/backend/toolkit.h"
 #include "framework/pictures/picture.h"
+#include "framework/pictures/picture_files.h"
 #include "tests/support/byte_sources.h"
 #include "tests/support/deep_png.h"
 #include "tests/support/png_builder.h"
@@ -30,12 +31,6 @@ using test_support::ZlibStream;
 
 constexpr framework::PictureLimits kLimits{framework::Picture::kMaximumSide, framework::Picture::kMaximumLoadedPixels};
 constexpr std::uint64_t kKiB = 1024, kMiB = 1024 * 1024;
-
-// As the framework reads a picture for the backend's decoder.
-framework::ChunkSums Sums() {
-  return framework::backend::PictureServices().ChecksChunkSums() ? framework::ChunkSums::CheckedByTheDecoder
-                                                                 : framework::ChunkSums::CheckedHereToo;
-}
 
 // Rows of a picture, each with the filter byte 0 and bytes from the random
 // source, 0 to `most`.
@@ -141,7 +136,7 @@ class ReadingAPicture : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadingAPicture, CostsWhatItsRowsNeed) {
   CountingSource file = GetParam().file();
-  const auto png = framework::ReadPngToDecode(file, kLimits, Sums());
+  const auto png = framework::ReadPngToDecode(file, kLimits);
   EXPECT_EQ(png.has_value(), GetParam().shown);
   EXPECT_LE(file.BytesRead(), GetParam().mostRead);
   if (!png) return;
@@ -185,9 +180,7 @@ Bytes FormatPng(const Format& format, std::size_t runOn) {
 
 std::vector<std::uint32_t> Decoded(const Bytes& file) {
   CountingSource source(file);
-  const auto png = framework::ReadPngToDecode(source, kLimits, Sums());
-  if (!png) return {};
-  const auto picture = framework::backend::PictureServices().DecodePNG(*png);
+  const auto picture = framework::LoadPicture(source);
   if (!picture) return {};
   return {picture->Pixels(), picture->Pixels() + picture->Width() * picture->Height()};
 }

@@ -53,6 +53,18 @@ bool SkipChunk(BufferedReader& reader, const PngChunkHead& head) {
   return reader.Skip(std::uint64_t{head.length} + 4);
 }
 
+bool PngChunkSumsAgree(std::span<const std::uint8_t> file) {
+  for (std::size_t at = 8; at < file.size();) {
+    if (file.size() - at < kPngChunkFraming) return false;
+    const std::uint32_t length = BigEndian32(file.data() + at);
+    if (file.size() - at - kPngChunkFraming < length) return false;
+    const auto typed = file.subspan(at + 4, 4 + std::size_t{length});
+    if (Crc(0, typed) != BigEndian32(typed.data() + typed.size())) return false;
+    at += kPngChunkFraming + length;
+  }
+  return true;
+}
+
 PngImageData::PngImageData(BufferedReader& reader, PngBytes& file, const PngChunkHead& first,
                            std::uint64_t mostBytes)
     : reader_(reader),

@@ -32,6 +32,9 @@ std::optional<PngChunkHead> ReadChunkHead(BufferedReader& reader);
 std::optional<std::vector<std::uint8_t>> ReadCheckedData(BufferedReader& reader, const PngChunkHead& head);
 // Passes over the chunk's data and check sum.
 bool SkipChunk(BufferedReader& reader, const PngChunkHead& head);
+// Whether every chunk of a whole PNG file has the check sum of its type and
+// data.
+bool PngChunkSumsAgree(std::span<const std::uint8_t> file);
 
 // The image data as the file holds it: the consecutive IDAT chunks from the
 // first one's head on, appended whole (heads and check sums too) to the

@@ -229,7 +229,7 @@ void PutEnd(PngBytes& file) { ChunkWriter(file).Chunk("IEND", {}); }
 
 }  // namespace
 
-std::optional<PngToDecode> ReadPngToDecode(ByteSource& source, const PictureLimits& limits, ChunkSums sums) {
+std::optional<PngToDecode> ReadPngToDecode(ByteSource& source, const PictureLimits& limits) {
   BufferedReader reader(source);
   const std::optional<Prelude> prelude = ReadPrelude(reader, limits);
   if (!prelude) return std::nullopt;
@@ -241,8 +241,10 @@ std::optional<PngToDecode> ReadPngToDecode(ByteSource& source, const PictureLimi
   const PngImageData::Rest rest = imageData.ReadRestOfChunk();
   if (rest == PngImageData::Rest::FileEnded) return std::nullopt;
   const bool handedOnAsItIs = rows.past == PastTheRows::EndsThere && rest == PngImageData::Rest::Read;
-  if ((!handedOnAsItIs || sums == ChunkSums::CheckedHereToo) && !imageData.SumsAgree()) return std::nullopt;
-  if (!handedOnAsItIs) file = CutAtTheRows(*prelude, imageData.Data(), rows);
+  if (!handedOnAsItIs) {
+    if (!imageData.SumsAgree()) return std::nullopt;
+    file = CutAtTheRows(*prelude, imageData.Data(), rows);
+  }
   PutEnd(file);
   return PngToDecode(prelude->header, std::move(file));
 }

@@ -41,11 +41,9 @@ class PngToDecode {
 //   rows, stored, once the CRC of each chunk read agrees; a stream that ends
 //   before them, is broken, is cut short or is far longer than its rows
 //   could need refuses the file. A stream that ends with the rows is handed
-//   on as it is, its chunks' CRCs compared here only when the decoder does
-//   not compare them itself. Nothing after the image data is read.
+//   on as it is, its chunks' CRCs left to whoever decodes it (see
+//   PngChunkSumsAgree). Nothing after the image data is read.
 // Nothing when the file is refused.
-// Whether the decoder that gets the file compares its chunks' check sums.
-enum class ChunkSums { CheckedByTheDecoder, CheckedHereToo };
-std::optional<PngToDecode> ReadPngToDecode(ByteSource& file, const PictureLimits& limits, ChunkSums sums);
+std::optional<PngToDecode> ReadPngToDecode(ByteSource& file, const PictureLimits& limits);
 
 }  // namespace framework
