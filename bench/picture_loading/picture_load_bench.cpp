@@ -46,7 +46,8 @@ int DecodeAlone(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::array<std::uint8_t, 29> start{};
   in.read(reinterpret_cast<char*>(start.data()), start.size());
-  const auto header = framework::ReadPngHeader(std::span(start).subspan(16, 13), {32767, 4096LL * 4096});
+  const auto header = framework::ReadPngHeader(std::span(start).subspan(16, 13),
+                                               {framework::Picture::kMaximumSide, framework::Picture::kMaximumLoadedPixels});
   if (!header) return 1;
   framework::PngBytes bytes(static_cast<std::size_t>(fs::file_size(path)));
   in.seekg(0);

@@ -10,16 +10,13 @@
 #include <string>
 
 #include "framework/object/exceptions.h"
+#include "framework/qt/posix_writes.h"
 #include "framework/qt/services.h"
 
 namespace framework::qt {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void Fail(const std::string& path, int error) {
-  throw IOException(path + ": " + std::strerror(error));
-}
 
 // The file a write replaces: through a link, the file it leads to, so that
 // the link stays.
@@ -50,7 +47,7 @@ class TemporaryFile {
     if (handle_ >= 0) return;
     const int error = errno;
     if (error == EACCES) throw backend::FolderTakesNoNewFilesException(target_ + ": " + std::strerror(error));
-    Fail(target_, error);
+    FailWithError(target_, error);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -60,27 +57,20 @@ class TemporaryFile {
   }
 
   void SetMode(mode_t mode) {
-    if (::fchmod(handle_, mode) != 0) Fail(target_, errno);
+    if (::fchmod(handle_, mode) != 0) FailWithError(target_, errno);
   }
 
-  void Write(std::span<const std::uint8_t> bytes) {
-    for (std::size_t written = 0; written < bytes.size();) {
-      const ssize_t count = ::write(handle_, bytes.data() + written, bytes.size() - written);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) Fail(target_, count < 0 ? errno : ENOSPC);
-      written += static_cast<std::size_t>(count);
-    }
-  }
+  void Write(std::span<const std::uint8_t> bytes) { WriteFromStart(handle_, bytes, target_); }
 
   void Close() {
-    if (::fsync(handle_) != 0) Fail(target_, errno);
+    if (::fsync(handle_) != 0) FailWithError(target_, errno);
     const int handle = handle_;
     handle_ = -1;
-    if (::close(handle) != 0) Fail(target_, errno);
+    if (::close(handle) != 0) FailWithError(target_, errno);
   }
 
   void RenameOver(const fs::path& file) {
-    if (::rename(name_.c_str(), file.c_str()) != 0) Fail(target_, errno);
+    if (::rename(name_.c_str(), file.c_str()) != 0) FailWithError(target_, errno);
     renamed_ = true;
   }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/object/exceptions.h"
+#include "framework/qt/posix_writes.h"
 #include "framework/qt/services.h"
 
 namespace framework::qt {
@@ -25,7 +26,8 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
 
   int Handle() const { return handle_; }
-  [[noreturn]] void Fail(int error) const { throw IOException(path_ + ": " + std::strerror(error)); }
+  [[noreturn]] void Fail(int error) const { FailWithError(path_, error); }
+  void WriteAll(std::span<const std::uint8_t> bytes) const { WriteFromStart(handle_, bytes, path_); }
   void Close() {
     const int handle = handle_;
     handle_ = -1;
@@ -51,22 +53,12 @@ void Reserve(const OpenFile& file, off_t length) {
   if (errno != EOPNOTSUPP) file.Fail(errno);
 }
 
-void WriteAll(const OpenFile& file, std::span<const std::uint8_t> bytes) {
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t count = ::pwrite(file.Handle(), bytes.data() + written, bytes.size() - written,
-                                   static_cast<off_t>(written));
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) file.Fail(count < 0 ? errno : ENOSPC);
-    written += static_cast<std::size_t>(count);
-  }
-}
-
 }  // namespace
 
 void FileServices::OverwriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
   // Without waiting: a named pipe put in the file's place is refused below.
   const int handle = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (handle < 0) throw IOException(path + ": " + std::strerror(errno));
+  if (handle < 0) FailWithError(path, errno);
   OpenFile file(path, handle);
   struct stat status {};
   if (::fstat(handle, &status) != 0) file.Fail(errno);
@@ -77,7 +69,7 @@ void FileServices::OverwriteInPlace(const std::string& path, std::span<const std
   // write of the whole picture keeps that time as short as it can be.
   const auto length = static_cast<off_t>(bytes.size());
   if (length > status.st_size) Reserve(file, length);
-  WriteAll(file, bytes);
+  file.WriteAll(bytes);
   if (length < status.st_size && ::ftruncate(handle, length) != 0) file.Fail(errno);
   if (::fsync(handle) != 0) file.Fail(errno);
   file.Close();

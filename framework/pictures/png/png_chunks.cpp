@@ -23,8 +23,25 @@ std::uint32_t TypeCrc(const PngChunkHead& head) {
 }
 
 void PutHead(PngBytes& file, const PngChunkHead& head) {
-  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(head.length >> shift));
+  const std::array<std::uint8_t, 4> length = BigEndianBytes(head.length);
+  file.insert(file.end(), length.begin(), length.end());
   file.insert(file.end(), head.type, head.type + 4);
+}
+
+// Whether each whole chunk from `at` on has the check sum of its type and
+// data; false at a chunk the file ends inside, unless that is allowed.
+enum class LastChunk { Whole, MayBeInPart };
+bool WholeChunksAgree(std::span<const std::uint8_t> file, std::size_t at, LastChunk last) {
+  for (; at < file.size();) {
+    const bool inPart = file.size() - at < kPngChunkFraming ||
+                        file.size() - at - kPngChunkFraming < BigEndian32(file.data() + at);
+    if (inPart) return last == LastChunk::MayBeInPart;
+    const std::uint32_t length = BigEndian32(file.data() + at);
+    const auto typed = file.subspan(at + 4, 4 + std::size_t{length});
+    if (Crc(0, typed) != BigEndian32(typed.data() + typed.size())) return false;
+    at += kPngChunkFraming + length;
+  }
+  return true;
 }
 
 bool SumAgrees(BufferedReader& reader, std::uint32_t crc) {
@@ -54,15 +71,7 @@ bool SkipChunk(BufferedReader& reader, const PngChunkHead& head) {
 }
 
 bool PngChunkSumsAgree(std::span<const std::uint8_t> file) {
-  for (std::size_t at = 8; at < file.size();) {
-    if (file.size() - at < kPngChunkFraming) return false;
-    const std::uint32_t length = BigEndian32(file.data() + at);
-    if (file.size() - at - kPngChunkFraming < length) return false;
-    const auto typed = file.subspan(at + 4, 4 + std::size_t{length});
-    if (Crc(0, typed) != BigEndian32(typed.data() + typed.size())) return false;
-    at += kPngChunkFraming + length;
-  }
-  return true;
+  return WholeChunksAgree(file, 8, LastChunk::Whole);
 }
 
 PngImageData::PngImageData(BufferedReader& reader, PngBytes& file, const PngChunkHead& first,
@@ -95,16 +104,7 @@ PngImageData::Rest PngImageData::ReadRestOfChunk() {
   return Rest::Read;
 }
 
-bool PngImageData::SumsAgree() const {
-  for (std::size_t at = firstChunk_; file_.size() - at >= kPngChunkFraming;) {
-    const std::uint32_t length = BigEndian32(file_.data() + at);
-    if (file_.size() - at - kPngChunkFraming < length) break;  // read in part
-    const auto typed = std::span<const std::uint8_t>(file_).subspan(at + 4, 4 + std::size_t{length});
-    if (Crc(0, typed) != BigEndian32(typed.data() + typed.size())) return false;
-    at += kPngChunkFraming + length;
-  }
-  return true;
-}
+bool PngImageData::SumsAgree() const { return WholeChunksAgree(file_, firstChunk_, LastChunk::MayBeInPart); }
 
 std::vector<std::span<const std::uint8_t>> PngImageData::Data() const {
   std::vector<std::span<const std::uint8_t>> data;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/files/buffered_reader.h"
+#include "framework/pictures/png/big_endian.h"
 #include "framework/pictures/png/png_chunks.h"
 #include "framework/pictures/png/png_rows.h"
 
@@ -89,7 +90,8 @@ std::size_t PreludeSize(const Prelude& prelude) {
 }
 
 void PutBigEndian(PngBytes& file, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(value >> shift));
+  const std::array<std::uint8_t, 4> bytes = BigEndianBytes(value);
+  file.insert(file.end(), bytes.begin(), bytes.end());
 }
 
 // Chunks one after another on the file's end.
@@ -103,11 +105,6 @@ class ChunkWriter {
     file_.insert(file_.end(), type, type + 4);
   }
   void Put(std::span<const std::uint8_t> bytes) { file_.insert(file_.end(), bytes.begin(), bytes.end()); }
-  // Room for `count` bytes that the caller fills.
-  std::span<std::uint8_t> Room(std::size_t count) {
-    file_.resize(file_.size() + count);
-    return std::span(file_).last(count);
-  }
   void End() {
     const auto typed = std::span(file_).subspan(typeAt_);
     PutBigEndian(file_, static_cast<std::uint32_t>(::crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
@@ -153,8 +150,8 @@ class ImageDataWriter {
   }
   void Close() {
     if (!open_) return;
-    const std::size_t lengthAt = file_.size() - inChunk_ - 8;
-    for (int i = 0; i < 4; ++i) file_[lengthAt + i] = static_cast<std::uint8_t>(inChunk_ >> (24 - 8 * i));
+    const std::array<std::uint8_t, 4> length = BigEndianBytes(static_cast<std::uint32_t>(inChunk_));
+    std::copy(length.begin(), length.end(), file_.end() - static_cast<std::ptrdiff_t>(inChunk_ + 8));
     writer_.End();
     open_ = false;
   }
@@ -218,9 +215,7 @@ PngBytes CutAtTheRows(const Prelude& prelude, const std::vector<std::span<const 
   ImageDataWriter writer(file);
   PutDataBefore(writer, data, rows.lastBlockByte);
   PutStoredBlocks(writer, rows.bitsBefore > 0 ? *rows.lastBlockByte : 0, rows.bitsBefore, rows.rowsInLastBlock);
-  std::array<std::uint8_t, 4> adler{};
-  for (int i = 0; i < 4; ++i) adler[i] = static_cast<std::uint8_t>(rows.adler >> (24 - 8 * i));
-  writer.Put(adler);
+  writer.Put(BigEndianBytes(rows.adler));
   writer.Close();
   return file;
 }
